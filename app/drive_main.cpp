@@ -1,0 +1,6 @@
+#include <cstdio>
+
+int main() {
+    std::puts("mulver " MULVER_VERSION);
+    return 0;
+}
