@@ -1,0 +1,175 @@
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneObject.h"
+#include "tests/support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace platform;
+
+namespace {
+
+std::vector<std::string> journal;
+
+class Recorder : public Component {
+    MULVER_COMPONENT(Recorder, Component)
+public:
+    std::string label = "r";
+    int updates = 0;
+    std::function<void(Recorder&)> onUpdateDo;
+
+    void onAwake() override { journal.push_back(label + ".awake"); }
+    void onEnable() override { journal.push_back(label + ".enable"); }
+    void onStart() override { journal.push_back(label + ".start"); }
+    void onUpdate() override {
+        ++updates;
+        if (auto action = onUpdateDo) action(*this);
+    }
+    void onDisable() override { journal.push_back(label + ".disable"); }
+    void onDestroy() override { journal.push_back(label + ".destroy"); }
+};
+MULVER_REGISTER_COMPONENT(Recorder)
+
+struct SceneCore : testing::Test {
+    Engine engine;
+    SceneCore() { journal.clear(); }
+    void frame(float dt = 1.f / 60) { engine.runFrame(dt); }
+};
+
+} // namespace
+
+TEST_F(SceneCore, HooksRunInOrderAndOnlyWhileActive) {
+    auto& parent = SceneObject::create("parent");
+    parent.setActive(false);
+    auto& child = SceneObject::create("child", &parent);
+    auto& r = child.add<Recorder>();
+    EXPECT_TRUE(journal.empty()) << "no create hook on an inactive object";
+    parent.setActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.awake", "r.enable"}));
+    frame();
+    EXPECT_EQ(journal.back(), "r.start");
+    EXPECT_EQ(r.updates, 1);
+    parent.setActive(false);
+    frame();
+    EXPECT_EQ(r.updates, 1);
+    EXPECT_EQ(journal.back(), "r.disable");
+    EXPECT_TRUE(child.activeSelf());
+    EXPECT_FALSE(child.activeInHierarchy());
+}
+
+TEST_F(SceneCore, RefsReadNullFromTheMomentOfDestroy) {
+    auto& o = SceneObject::create("o");
+    Ref<Recorder> r = o.add<Recorder>();
+    Ref<SceneObject> ref = o;
+    frame();
+    o.destroy();
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(r);
+    EXPECT_THROW((void)r->updates, NullReferenceError);
+    EXPECT_EQ(journal, (std::vector<std::string>{"r.awake", "r.enable", "r.start", "r.disable", "r.destroy"}));
+    frame();
+    EXPECT_EQ(engine.findObject("o"), nullptr);
+}
+
+TEST_F(SceneCore, ComponentThatDestroysItselfInItsOwnCallbackIsSafe) {
+    auto& o = SceneObject::create("o");
+    auto& a = o.add<Recorder>();
+    a.label = "a";
+    auto& b = o.add<Recorder>();
+    b.label = "b";
+    a.onUpdateDo = [](Recorder& self) { self.destroy(); };
+    b.onUpdateDo = [](Recorder& self) { self.object().destroy(); };
+    frame();
+    frame();
+    EXPECT_EQ(engine.findObject("o"), nullptr);
+    EXPECT_TRUE(std::count(journal.begin(), journal.end(), "a.destroy") == 1);
+}
+
+TEST_F(SceneCore, AHookThatThrowsIsLoggedAndTheLoopGoesOn) {
+    auto& o = SceneObject::create("o");
+    auto& a = o.add<Recorder>();
+    auto& b = o.add<Recorder>();
+    a.onUpdateDo = [](Recorder&) { throw std::runtime_error("boom"); };
+    testing_support::ExpectLog expect("boom");
+    frame();
+    EXPECT_EQ(b.updates, 1);
+    EXPECT_EQ(expect.count(), 1);
+}
+
+namespace {
+Routine countTo(int& counter, float pause) {
+    ++counter;
+    co_await waitSeconds(pause);
+    ++counter;
+    co_await nextFrame();
+    ++counter;
+}
+} // namespace
+
+TEST_F(SceneCore, RoutinesRunTheirFirstStepAtOnceAndStopWithTheirHost) {
+    auto& o = SceneObject::create("o");
+    auto& r = o.add<Recorder>();
+    int counter = 0;
+    r.startRoutine(countTo(counter, 0.05f));
+    EXPECT_EQ(counter, 1);
+    frame(0.03f);
+    EXPECT_EQ(counter, 1);
+    frame(0.03f);
+    EXPECT_EQ(counter, 2);
+    frame(0.03f);
+    EXPECT_EQ(counter, 3);
+
+    int second = 0;
+    r.startRoutine(countTo(second, 0.05f));
+    engine.setTimeScale(0);
+    frame(0.5f);
+    EXPECT_EQ(second, 1) << "scaled waits stop at time scale 0";
+    o.setActive(false);
+    engine.setTimeScale(1);
+    frame(0.5f);
+    o.setActive(true);
+    frame(0.5f);
+    EXPECT_EQ(second, 1) << "deactivating ended the routine";
+
+    o.setActive(false);
+    int never = 0;
+    EXPECT_EQ(r.startRoutine(countTo(never, 0)), 0u);
+    EXPECT_EQ(never, 0);
+}
+
+TEST_F(SceneCore, SceneLoadsSwapAtTheNextFrameAndKeepKeptObjects) {
+    int built = 0;
+    engine.registerScene(1, "menu", [&](Scene&) {
+        ++built;
+        SceneObject::create("menuRoot").add<Recorder>().label = "menu";
+    });
+    auto& kept = SceneObject::create("facade");
+    kept.keepAcrossScenes();
+    auto& old = SceneObject::create("old");
+    old.add<Recorder>().label = "old";
+    engine.loadScene(1);
+    EXPECT_EQ(built, 0);
+    EXPECT_NE(engine.findObject("old"), nullptr);
+    frame();
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(engine.findObject("old"), nullptr);
+    EXPECT_NE(engine.findObject("facade"), nullptr);
+    EXPECT_NE(engine.findObject("menuRoot"), nullptr);
+    auto destroyAt = std::find(journal.begin(), journal.end(), "old.destroy");
+    auto awakeAt = std::find(journal.begin(), journal.end(), "menu.awake");
+    EXPECT_LT(destroyAt, awakeAt) << "the old scene is gone before the new one's create hooks";
+}
+
+TEST_F(SceneCore, TransformsComposeThroughParents) {
+    auto& parent = SceneObject::create("p");
+    parent.setLocalPosition({10, 0});
+    parent.setLocalScale({2, 2});
+    auto& child = SceneObject::create("c", &parent);
+    child.setLocalPosition({1, 1});
+    EXPECT_EQ(child.position(), (Vec2{12, 2}));
+    child.setParent(nullptr);
+    EXPECT_EQ(child.position(), (Vec2{12, 2}));
+    EXPECT_EQ(child.lossyScale(), (Vec2{2, 2}));
+}
