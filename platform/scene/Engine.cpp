@@ -10,7 +10,7 @@ namespace {
 
 Engine* currentEngine = nullptr;
 constexpr int kHookCount = 3;
-constexpr int kMaxPhysicsStepsPerFrame = 8;
+constexpr int kMaxPhysicsStepsPerFrame = 13;
 
 std::uint8_t hookBit(int hook) { return std::uint8_t(1u << hook); }
 
