@@ -1,11 +1,11 @@
 #include "game/state/GameSaveData.h"
 
+#include "framework/logging/KVOLogController.h"
 #include "game/state/Config.h"
 #include "game/state/saves/WorldPartsState.h"
 #include "game/world/cells/MineralType.h"
 #include "game/world/cells/WorldGenerator.h"
 #include "game/world/cells/WorldLogic.h"
-#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
 #include <algorithm>
@@ -43,7 +43,7 @@ void GameSaveData::restartGame(int forWorldID, bool cheatBuild) {
 }
 
 void GameSaveData::restartGame(int forWorldID, platform::Random& random, bool cheatBuild) {
-    platform::logInfo("Restarting game for world: " + std::to_string(forWorldID));
+    KVOLogController::logi("Restarting game for world: " + std::to_string(forWorldID));
     worldTypeID = static_cast<std::uint8_t>(forWorldID);
     isTutorial = false;
     activeFieldArray = WorldGenerator::createWorld(false, worldTypeID, random);
@@ -108,7 +108,7 @@ void GameSaveData::recheckStatistics() {
         if (level >= table.size()) return std::nullopt;
         return table[level];
     };
-    auto fail = [] { platform::logError("Error in recheckStatistics"); };
+    auto fail = [] { KVOLogController::loge("Error in recheckStatistics"); };
 
     const auto life = curve(5, Config::MAX_LIFE);
     const auto fuel = curve(1, Config::MAX_FUEL);

@@ -1,8 +1,8 @@
 #include "game/world/cells/WorldGenerator.h"
 
+#include "framework/logging/KVOLogController.h"
 #include "game/world/cells/MineralType.h"
 #include "game/world/cells/WorldLogic.h"
-#include "platform/core/Log.h"
 #include "platform/core/Numbers.h"
 #include "platform/core/Random.h"
 
@@ -218,7 +218,7 @@ WorldCells WorldGenerator::createWorld(bool isLoading, int worldID, platform::Ra
 }
 
 WorldCells WorldGenerator::randomizeMap(bool isLoading, int worldID, Draws& draws) {
-    platform::logInfo("===== Generate new world ======");
+    KVOLogController::logi("===== Generate new world ======");
     WorldCells world(WorldLogic::WORLD_WIDTH);
     for (int x = 0; x < WorldLogic::WORLD_WIDTH; ++x) {
         auto& column = world[static_cast<std::size_t>(x)].emplace(static_cast<std::size_t>(WorldLogic::WORLD_HEIGHT));

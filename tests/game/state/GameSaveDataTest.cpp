@@ -6,6 +6,8 @@
 #include "game/world/cells/WorldLogic.h"
 #include "platform/core/Random.h"
 
+#include "tests/support/LogCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -117,6 +119,7 @@ TEST(GameSaveData, RecheckStatisticsFollowsThePartLevels) {
 }
 
 TEST(GameSaveData, RecheckStatisticsStopsAtAMissingLevel) {
+    testing_support::ExpectLog expect("Error in recheckStatistics");
     GameSaveData save;
     save.activePartsLevels = std::vector<std::uint8_t>{1, 1, 1, 1, 1, 1, 1, 1};
     save.recheckStatistics();
