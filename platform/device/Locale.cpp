@@ -12,9 +12,11 @@ Locale Locale::parse(std::string_view name) {
     if (base == "C" || base == "POSIX") return {};
     const auto separator = base.find_first_of("_-");
     Locale locale;
-    for (char c : base.substr(0, separator)) locale.language.push_back(char(std::tolower(static_cast<unsigned char>(c))));
+    for (char c : base.substr(0, separator))
+        locale.language.push_back(char(std::tolower(static_cast<unsigned char>(c))));
     if (separator != std::string_view::npos)
-        for (char c : base.substr(separator + 1)) locale.territory.push_back(char(std::toupper(static_cast<unsigned char>(c))));
+        for (char c : base.substr(separator + 1))
+            locale.territory.push_back(char(std::toupper(static_cast<unsigned char>(c))));
     return locale;
 }
 
@@ -33,16 +35,16 @@ Locale Locale::fromEnvironment() {
 SystemLanguage Locale::systemLanguage() const {
     using enum SystemLanguage;
     static const std::map<std::string, SystemLanguage, std::less<>> byCode = {
-        {"af", Afrikaans},  {"ar", Arabic},     {"eu", Basque},        {"be", Belarusian},    {"bg", Bulgarian},
-        {"ca", Catalan},    {"cs", Czech},      {"da", Danish},        {"nl", Dutch},         {"en", English},
-        {"et", Estonian},   {"fo", Faroese},    {"fi", Finnish},       {"fr", French},        {"de", German},
-        {"el", Greek},      {"he", Hebrew},     {"iw", Hebrew},        {"hu", Hungarian},     {"is", Icelandic},
-        {"id", Indonesian}, {"in", Indonesian}, {"it", Italian},       {"ja", Japanese},      {"ko", Korean},
-        {"lv", Latvian},    {"lt", Lithuanian}, {"no", Norwegian},     {"nb", Norwegian},     {"nn", Norwegian},
-        {"pl", Polish},     {"pt", Portuguese}, {"ro", Romanian},      {"ru", Russian},       {"sr", SerboCroatian},
-        {"hr", SerboCroatian}, {"bs", SerboCroatian}, {"sh", SerboCroatian}, {"sk", Slovak}, {"sl", Slovenian},
-        {"es", Spanish},    {"sv", Swedish},    {"th", Thai},          {"tr", Turkish},       {"uk", Ukrainian},
-        {"vi", Vietnamese}, {"hi", Hindi},
+        {"af", Afrikaans},     {"ar", Arabic},        {"eu", Basque},        {"be", Belarusian}, {"bg", Bulgarian},
+        {"ca", Catalan},       {"cs", Czech},         {"da", Danish},        {"nl", Dutch},      {"en", English},
+        {"et", Estonian},      {"fo", Faroese},       {"fi", Finnish},       {"fr", French},     {"de", German},
+        {"el", Greek},         {"he", Hebrew},        {"iw", Hebrew},        {"hu", Hungarian},  {"is", Icelandic},
+        {"id", Indonesian},    {"in", Indonesian},    {"it", Italian},       {"ja", Japanese},   {"ko", Korean},
+        {"lv", Latvian},       {"lt", Lithuanian},    {"no", Norwegian},     {"nb", Norwegian},  {"nn", Norwegian},
+        {"pl", Polish},        {"pt", Portuguese},    {"ro", Romanian},      {"ru", Russian},    {"sr", SerboCroatian},
+        {"hr", SerboCroatian}, {"bs", SerboCroatian}, {"sh", SerboCroatian}, {"sk", Slovak},     {"sl", Slovenian},
+        {"es", Spanish},       {"sv", Swedish},       {"th", Thai},          {"tr", Turkish},    {"uk", Ukrainian},
+        {"vi", Vietnamese},    {"hi", Hindi},
     };
     if (language == "zh")
         return territory == "TW" || territory == "HK" || territory == "MO" ? ChineseTraditional : ChineseSimplified;

@@ -9,7 +9,8 @@ namespace platform {
 /// A clock that tests set by hand; readable from any thread.
 class ManualClock : public Clock {
 public:
-    explicit ManualClock(std::int64_t utcMs = 0, std::int32_t offsetSeconds = 0) : now_(utcMs), offset_(offsetSeconds) {}
+    explicit ManualClock(std::int64_t utcMs = 0, std::int32_t offsetSeconds = 0)
+        : now_(utcMs), offset_(offsetSeconds) {}
 
     std::int64_t utcNowMs() const override { return now_; }
     std::int32_t localOffsetSeconds(std::int64_t) const override { return offset_; }

@@ -27,8 +27,7 @@ bool XdgUrlOpener::open(const std::string& url) {
     }
     std::thread([child] {
         int status = 0;
-        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-        }
+        while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {}
     }).detach();
     return true;
 }

@@ -26,8 +26,8 @@ std::string base64Encode(std::span<const std::uint8_t> data) {
     std::size_t written = 0;
     for (std::size_t offset = 0; offset < data.size(); offset += chunk) {
         const auto count = std::min(chunk, data.size() - offset);
-        written += std::size_t(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data() + written),
-                                               data.data() + offset, int(count)));
+        written += std::size_t(
+            EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data() + written), data.data() + offset, int(count)));
     }
     text.resize(written);
     return text;
@@ -58,8 +58,8 @@ std::optional<std::vector<std::uint8_t>> base64Decode(std::string_view text) {
     constexpr std::size_t chunk = 4 * (1u << 28);
     for (std::size_t offset = 0; offset < compact.size(); offset += chunk) {
         const auto count = std::min(chunk, compact.size() - offset);
-        const int decoded = EVP_DecodeBlock(data.data() + written,
-                                            reinterpret_cast<const unsigned char*>(compact.data() + offset), int(count));
+        const int decoded = EVP_DecodeBlock(
+            data.data() + written, reinterpret_cast<const unsigned char*>(compact.data() + offset), int(count));
         if (decoded < 0) return std::nullopt;
         written += std::size_t(decoded);
     }

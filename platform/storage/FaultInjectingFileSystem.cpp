@@ -40,8 +40,8 @@ bool FaultInjectingFileSystem::killed() const {
     return killed_;
 }
 
-std::optional<FaultInjectingFileSystem::Fault> FaultInjectingFileSystem::enter(FileOperation operation,
-                                                                              const std::string& path, bool deferKill) {
+std::optional<FaultInjectingFileSystem::Fault>
+FaultInjectingFileSystem::enter(FileOperation operation, const std::string& path, bool deferKill) {
     std::lock_guard lock(mutex_);
     ++total_;
     ++perOperation_[std::size_t(operation)];

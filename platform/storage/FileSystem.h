@@ -10,7 +10,7 @@
 namespace platform {
 
 /// Why a file operation failed. A full disk is told apart because the game tells the player so.
-enum class [[nodiscard]] FileError {
+enum class [[nodiscard]] FileError{
     None,
     NotFound,     // the file or a folder on its path is missing
     AccessDenied, // permissions, or a read-only file system

@@ -30,7 +30,7 @@ struct JsonField<bool> {
 };
 
 template <class T>
-    requires std::is_integral_v<T>
+requires std::is_integral_v<T>
 struct JsonField<T> {
     static Json write(T value) { return value; }
     static bool read(const Json& json, T& value) {
@@ -54,7 +54,7 @@ struct JsonField<T> {
 
 /// A float is written as the double of the same value, so that it reads back exactly.
 template <class T>
-    requires std::is_floating_point_v<T>
+requires std::is_floating_point_v<T>
 struct JsonField<T> {
     static Json write(T value) { return double(value); }
     static bool read(const Json& json, T& value) {
@@ -121,8 +121,9 @@ struct JsonField<std::vector<bool>> {
 /// missing key (the field keeps its preset) from an empty one.
 template <class T>
 struct JsonField<std::optional<T>> {
-    static_assert(std::is_same_v<T, std::string> || requires { typename T::value_type; },
-                  "only an optional text or array has a JSON form for its absence");
+    static_assert(
+        std::is_same_v<T, std::string> || requires { typename T::value_type; },
+        "only an optional text or array has a JSON form for its absence");
     static Json write(const std::optional<T>& value) { return JsonField<T>::write(value ? *value : T{}); }
     static bool read(const Json& json, std::optional<T>& value) {
         T parsed{};
@@ -146,10 +147,9 @@ class JsonRecord {
 public:
     template <class T>
     JsonRecord& field(std::string key, T Record::*member) {
-        fields_.push_back({std::move(key), [member](const Record& record) { return JsonField<T>::write(record.*member); },
-                           [member](const Json& json, Record& record) {
-                               return JsonField<T>::read(json, record.*member);
-                           }});
+        fields_.push_back(
+            {std::move(key), [member](const Record& record) { return JsonField<T>::write(record.*member); },
+             [member](const Json& json, Record& record) { return JsonField<T>::read(json, record.*member); }});
         return *this;
     }
 

@@ -71,9 +71,12 @@ FileError Preferences::save() {
     if (!changed_) return FileError::None;
     Json values = Json::object();
     for (const auto& [key, value] : values_) {
-        if (auto i = std::get_if<std::int32_t>(&value)) values[key] = {{"int", *i}};
-        else if (auto f = std::get_if<float>(&value)) values[key] = {{"float", floatToJson(*f)}};
-        else values[key] = {{"string", std::get<std::string>(value)}};
+        if (auto i = std::get_if<std::int32_t>(&value))
+            values[key] = {{"int", *i}};
+        else if (auto f = std::get_if<float>(&value))
+            values[key] = {{"float", floatToJson(*f)}};
+        else
+            values[key] = {{"string", std::get<std::string>(value)}};
     }
     const Json document = {{"version", formatVersion}, {"values", std::move(values)}};
     const std::string text = document.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -114,9 +117,12 @@ bool Preferences::tryLoad(const std::string& path) {
         if (kind == "int" && value.is_number_integer() && value >= std::numeric_limits<std::int32_t>::min() &&
             value <= std::numeric_limits<std::int32_t>::max())
             loaded.emplace(key, value.get<std::int32_t>());
-        else if (auto f = kind == "float" ? floatFromJson(value) : std::nullopt) loaded.emplace(key, *f);
-        else if (kind == "string" && value.is_string()) loaded.emplace(key, value.get<std::string>());
-        else return false;
+        else if (auto f = kind == "float" ? floatFromJson(value) : std::nullopt)
+            loaded.emplace(key, *f);
+        else if (kind == "string" && value.is_string())
+            loaded.emplace(key, value.get<std::string>());
+        else
+            return false;
     }
     values_ = std::move(loaded);
     return true;

@@ -18,7 +18,8 @@ std::string writeXmlDocument(std::string_view rootName, const std::vector<std::p
         if (value.kind == XmlValue::Kind::Text) {
             element.text().set(value.text.c_str());
         } else {
-            for (const std::string& item : value.items) element.append_child(value.itemName.c_str()).text().set(item.c_str());
+            for (const std::string& item : value.items)
+                element.append_child(value.itemName.c_str()).text().set(item.c_str());
         }
     }
     std::ostringstream out;
@@ -33,8 +34,8 @@ std::optional<std::string> readXmlDocument(std::string_view text, std::string_vi
     const auto parsed = document.load_buffer(text.data(), text.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed) return std::string("malformed XML: ") + parsed.description();
     const auto root = document.document_element();
-    if (rootName != root.name()) return "the root element is <" + std::string(root.name()) + ">, not <" +
-                                        std::string(rootName) + ">";
+    if (rootName != root.name())
+        return "the root element is <" + std::string(root.name()) + ">, not <" + std::string(rootName) + ">";
     std::set<std::string> seen;
     for (auto element : root.children()) {
         if (element.type() != pugi::node_element) continue;

@@ -48,21 +48,30 @@ struct XmlText<bool> {
 };
 
 template <class T>
-    requires std::is_arithmetic_v<T> && (!std::is_same_v<T, bool>)
-struct XmlText<T> {
+requires std::is_arithmetic_v<T> &&(!std::is_same_v<T, bool>)struct XmlText<T> {
     static constexpr std::string_view itemName = [] {
-        if constexpr (std::is_same_v<T, float>) return "float";
-        else if constexpr (std::is_same_v<T, double>) return "double";
+        if constexpr (std::is_same_v<T, float>)
+            return "float";
+        else if constexpr (std::is_same_v<T, double>)
+            return "double";
         else if constexpr (std::is_signed_v<T>) {
-            if constexpr (sizeof(T) == 1) return "byte";
-            else if constexpr (sizeof(T) == 2) return "short";
-            else if constexpr (sizeof(T) == 4) return "int";
-            else return "long";
+            if constexpr (sizeof(T) == 1)
+                return "byte";
+            else if constexpr (sizeof(T) == 2)
+                return "short";
+            else if constexpr (sizeof(T) == 4)
+                return "int";
+            else
+                return "long";
         } else {
-            if constexpr (sizeof(T) == 1) return "unsignedByte";
-            else if constexpr (sizeof(T) == 2) return "unsignedShort";
-            else if constexpr (sizeof(T) == 4) return "unsignedInt";
-            else return "unsignedLong";
+            if constexpr (sizeof(T) == 1)
+                return "unsignedByte";
+            else if constexpr (sizeof(T) == 2)
+                return "unsignedShort";
+            else if constexpr (sizeof(T) == 4)
+                return "unsignedInt";
+            else
+                return "unsignedLong";
         }
     }();
 
@@ -168,10 +177,9 @@ public:
 
     template <class T>
     XmlRecord& field(std::string name, T Record::*member) {
-        fields_.push_back({std::move(name), [member](const Record& record) { return XmlField<T>::write(record.*member); },
-                           [member](const XmlValue& xml, Record& record) {
-                               return XmlField<T>::read(xml, record.*member);
-                           }});
+        fields_.push_back(
+            {std::move(name), [member](const Record& record) { return XmlField<T>::write(record.*member); },
+             [member](const XmlValue& xml, Record& record) { return XmlField<T>::read(xml, record.*member); }});
         return *this;
     }
 

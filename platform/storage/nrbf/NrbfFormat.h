@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/storage/nrbf/NrbfValue.h"
+#include "platform/storage/nrbf/NrbfMemberType.h"
 
 #include <cstddef>
 #include <cstdint>

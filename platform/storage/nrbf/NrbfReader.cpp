@@ -96,8 +96,10 @@ public:
             for (;;) {
                 const auto type = NrbfRecord(byte());
                 if (type == NrbfRecord::MessageEnd) break;
-                if (type == NrbfRecord::BinaryLibrary) library();
-                else record(type, 1, false);
+                if (type == NrbfRecord::BinaryLibrary)
+                    library();
+                else
+                    record(type, 1, false);
             }
             result.bytesRead = position_;
             result.root = resolve(rootId, 0);
@@ -385,7 +387,8 @@ private:
                 return {{}, std::nullopt, nulls};
             }
             case NrbfRecord::MemberPrimitiveTyped: {
-                if (type.kind != NrbfBinaryType::Object) fail("a typed primitive where " + describe(type) + " is declared");
+                if (type.kind != NrbfBinaryType::Object)
+                    fail("a typed primitive where " + describe(type) + " is declared");
                 return {primitive(primitiveType()), std::nullopt, 0};
             }
             case NrbfRecord::MemberReference: return {{}, int32(), 0};
@@ -408,9 +411,12 @@ private:
         node.state = Node::State::Visiting;
         for (const Fixup& fixup : node.fixups) {
             NrbfValue target = resolve(fixup.id, depth + 1);
-            if (!fits(*fixup.type, target)) fail("object " + std::to_string(fixup.id) + " does not fit " + describe(*fixup.type));
-            if (const auto& object = node.value.sharedObject()) object->members[fixup.index].value = std::move(target);
-            else node.value.sharedArray()->elements[fixup.index] = std::move(target);
+            if (!fits(*fixup.type, target))
+                fail("object " + std::to_string(fixup.id) + " does not fit " + describe(*fixup.type));
+            if (const auto& object = node.value.sharedObject())
+                object->members[fixup.index].value = std::move(target);
+            else
+                node.value.sharedArray()->elements[fixup.index] = std::move(target);
         }
         node.state = Node::State::Done;
         return node.value;

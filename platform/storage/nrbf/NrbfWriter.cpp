@@ -35,8 +35,10 @@ public:
             const NrbfValue next = std::move(queue_.front());
             queue_.pop_front();
             const std::int32_t id = ids_.at(identity(next));
-            if (next.object()) object(*next.object(), id);
-            else array(*next.array(), id);
+            if (next.object())
+                object(*next.object(), id);
+            else
+                array(*next.array(), id);
         }
         record(NrbfRecord::MessageEnd);
         return std::move(out_);
@@ -98,7 +100,8 @@ private:
         std::visit(
             [this](const auto& list) {
                 using T = typename std::decay_t<decltype(list)>::value_type;
-                if constexpr (std::is_same_v<T, std::uint8_t>) out_.insert(out_.end(), list.begin(), list.end());
+                if constexpr (std::is_same_v<T, std::uint8_t>)
+                    out_.insert(out_.end(), list.begin(), list.end());
                 else
                     for (T value : list) primitive(NrbfValue(value));
             },
@@ -174,8 +177,10 @@ private:
     void members(const NrbfObject& object) {
         for (const NrbfMember& member : object.members) {
             check(member.type, member.value, object.className + "." + member.name);
-            if (member.type.kind == NrbfBinaryType::Primitive) primitive(member.value);
-            else value(member.value);
+            if (member.type.kind == NrbfBinaryType::Primitive)
+                primitive(member.value);
+            else
+                value(member.value);
         }
     }
 
@@ -254,8 +259,8 @@ private:
         int32(id);
         const bool binary = type.kind != NrbfBinaryType::String && type.kind != NrbfBinaryType::Object;
         if (binary) {
-            const bool jagged = type.kind == NrbfBinaryType::PrimitiveArray || type.kind == NrbfBinaryType::StringArray ||
-                                type.kind == NrbfBinaryType::ObjectArray;
+            const bool jagged = type.kind == NrbfBinaryType::PrimitiveArray ||
+                                type.kind == NrbfBinaryType::StringArray || type.kind == NrbfBinaryType::ObjectArray;
             byte(std::uint8_t(jagged ? NrbfArrayKind::Jagged : NrbfArrayKind::Single));
             int32(1); // rank
         }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/storage/nrbf/NrbfValue.h"
+#include "platform/storage/nrbf/NrbfArray.h"
+#include "platform/storage/nrbf/NrbfObject.h"
 
 #include <cstdint>
 #include <vector>

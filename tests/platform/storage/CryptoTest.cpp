@@ -10,7 +10,8 @@ namespace {
 
 std::vector<std::uint8_t> hex(std::string_view text) {
     std::vector<std::uint8_t> bytes;
-    for (std::size_t i = 0; i + 1 < text.size(); i += 2) bytes.push_back(std::uint8_t(std::stoi(std::string(text.substr(i, 2)), nullptr, 16)));
+    for (std::size_t i = 0; i + 1 < text.size(); i += 2)
+        bytes.push_back(std::uint8_t(std::stoi(std::string(text.substr(i, 2)), nullptr, 16)));
     return bytes;
 }
 
@@ -87,7 +88,8 @@ TEST(Aes128, RefusesBrokenCiphertext) {
 
 TEST(Aes128, TakesTheFirstSixteenBytesOfTheKeyText) {
     const Aes128::Block iv{};
-    EXPECT_EQ(Aes128("0123456789abcdefIGNORED", iv).encryptToBase64("x"), Aes128("0123456789abcdef", iv).encryptToBase64("x"));
+    EXPECT_EQ(Aes128("0123456789abcdefIGNORED", iv).encryptToBase64("x"),
+              Aes128("0123456789abcdef", iv).encryptToBase64("x"));
     EXPECT_THROW(Aes128("too short", iv), std::invalid_argument);
 }
 

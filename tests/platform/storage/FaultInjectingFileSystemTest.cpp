@@ -92,9 +92,7 @@ TEST_F(FaultInjectingFileSystemTest, TheSimulatedKillIsNoStandardException) {
     bool caughtAsStandard = false;
     try {
         (void)files.exists(folder / "a");
-    } catch (const std::exception&) {
-        caughtAsStandard = true;
-    } catch (const SimulatedKill& kill) {
+    } catch (const std::exception&) { caughtAsStandard = true; } catch (const SimulatedKill& kill) {
         EXPECT_EQ(kill.operation, FileOperation::Exists);
         EXPECT_EQ(kill.path, folder / "a");
     }

@@ -83,10 +83,10 @@ TEST(JsonRecord, AnEmptyObjectKeepsEveryPreset) {
 
 TEST(JsonRecord, AWronglyTypedMemberRejectsTheWholeRecord) {
     const char* wrong[] = {
-        R"({"coins":1,"sound":1})",         R"({"coins":"5"})",        R"({"coins":1.5})",
-        R"({"world":256})",                 R"({"world":-1})",         R"({"tutorial":40000})",
-        R"({"coins":2147483648})",          R"({"dialogs":[true,0]})", R"({"dates":{}})",
-        R"({"positionX":1e300})",           R"({"language":null})",    R"({"highscore":9223372036854775808})",
+        R"({"coins":1,"sound":1})", R"({"coins":"5"})",        R"({"coins":1.5})",
+        R"({"world":256})",         R"({"world":-1})",         R"({"tutorial":40000})",
+        R"({"coins":2147483648})",  R"({"dialogs":[true,0]})", R"({"dates":{}})",
+        R"({"positionX":1e300})",   R"({"language":null})",    R"({"highscore":9223372036854775808})",
     };
     for (const char* text : wrong) {
         Sample read;

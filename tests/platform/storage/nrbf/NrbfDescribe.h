@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/storage/nrbf/NrbfValue.h"
+#include "platform/storage/nrbf/NrbfArray.h"
+#include "platform/storage/nrbf/NrbfObject.h"
 
 #include <cstdio>
 #include <string>
@@ -47,29 +48,32 @@ inline std::string describe(const NrbfValue& value) {
         return out + "}";
     }
     return std::visit(
-        [](auto primitive) -> std::string {
-            using T = decltype(primitive);
-            if constexpr (std::is_same_v<T, bool>) return primitive ? "true" : "false";
-            else if constexpr (std::is_floating_point_v<T>) {
-                char buffer[64];
-                std::snprintf(buffer, sizeof buffer, "%a", double(primitive));
-                return buffer;
-            } else return std::to_string(primitive);
-        },
-        [&]() -> std::variant<bool, std::int64_t, std::uint64_t, double> {
-            if (auto v = value.as<bool>()) return *v;
-            if (auto v = value.as<float>()) return double(*v);
-            if (auto v = value.as<double>()) return *v;
-            if (auto v = value.as<std::uint64_t>()) return *v;
-            if (auto v = value.as<std::uint32_t>()) return std::uint64_t(*v);
-            if (auto v = value.as<std::uint16_t>()) return std::uint64_t(*v);
-            if (auto v = value.as<std::uint8_t>()) return std::uint64_t(*v);
-            if (auto v = value.as<std::int64_t>()) return *v;
-            if (auto v = value.as<std::int32_t>()) return std::int64_t(*v);
-            if (auto v = value.as<std::int16_t>()) return std::int64_t(*v);
-            if (auto v = value.as<std::int8_t>()) return std::int64_t(*v);
-            return false;
-        }()) + ":" + std::string(nrbfPrimitiveName(*value.primitiveType()));
+               [](auto primitive) -> std::string {
+                   using T = decltype(primitive);
+                   if constexpr (std::is_same_v<T, bool>)
+                       return primitive ? "true" : "false";
+                   else if constexpr (std::is_floating_point_v<T>) {
+                       char buffer[64];
+                       std::snprintf(buffer, sizeof buffer, "%a", double(primitive));
+                       return buffer;
+                   } else
+                       return std::to_string(primitive);
+               },
+               [&]() -> std::variant<bool, std::int64_t, std::uint64_t, double> {
+                   if (auto v = value.as<bool>()) return *v;
+                   if (auto v = value.as<float>()) return double(*v);
+                   if (auto v = value.as<double>()) return *v;
+                   if (auto v = value.as<std::uint64_t>()) return *v;
+                   if (auto v = value.as<std::uint32_t>()) return std::uint64_t(*v);
+                   if (auto v = value.as<std::uint16_t>()) return std::uint64_t(*v);
+                   if (auto v = value.as<std::uint8_t>()) return std::uint64_t(*v);
+                   if (auto v = value.as<std::int64_t>()) return *v;
+                   if (auto v = value.as<std::int32_t>()) return std::int64_t(*v);
+                   if (auto v = value.as<std::int16_t>()) return std::int64_t(*v);
+                   if (auto v = value.as<std::int8_t>()) return std::int64_t(*v);
+                   return false;
+               }()) +
+           ":" + std::string(nrbfPrimitiveName(*value.primitiveType()));
 }
 
 } // namespace platform::test

@@ -6,7 +6,8 @@
 
 namespace platform::test {
 
-inline constexpr std::string_view fixtureLibrary = "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline constexpr std::string_view fixtureLibrary =
+    "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 /// The stream the platform's serializer writes for
 ///
@@ -23,7 +24,7 @@ inline std::vector<std::uint8_t> holderFixture() {
     s.bytes({0x0C}).int32(2).string(fixtureLibrary);
     // ClassWithMembersAndTypes: object 1, "Holder", 4 members.
     s.bytes({0x05}).int32(1).string("Holder").int32(4).string("columns").string("a").string("b").string("names");
-    s.bytes({0x03, 0x04, 0x04, 0x06});                    // SystemClass, Class, Class, StringArray
+    s.bytes({0x03, 0x04, 0x04, 0x06});                     // SystemClass, Class, Class, StringArray
     s.string("System.Byte[][]");                           // columns: system class name
     s.string("Sample").int32(2).string("Sample").int32(2); // a and b: ClassTypeInfo
     s.int32(2);                                            // LibraryId

@@ -30,9 +30,10 @@ NrbfValue holderModel() {
     const NrbfValue x("x");
     auto holder = NrbfObject::make("Holder", library);
     holder
-        ->add("columns", NrbfArray::of(NrbfMemberType::arrayOf(NrbfPrimitive::Byte),
-                                       {NrbfArray::ofPrimitives<std::uint8_t>({1, 2}), {}, {},
-                                        NrbfArray::ofPrimitives<std::uint8_t>({3})}))
+        ->add("columns",
+              NrbfArray::of(
+                  NrbfMemberType::arrayOf(NrbfPrimitive::Byte),
+                  {NrbfArray::ofPrimitives<std::uint8_t>({1, 2}), {}, {}, NrbfArray::ofPrimitives<std::uint8_t>({3})}))
         .add("a", a)
         .add("b", b)
         .add("names", NrbfArray::of(NrbfMemberType::string(), {x, {}, {}, x}));

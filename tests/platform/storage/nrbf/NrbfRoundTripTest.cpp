@@ -103,7 +103,8 @@ TEST(NrbfRoundTrip, AWholeWorldOfByteColumns) {
         columns.emplace_back(NrbfArray::ofPrimitives(std::move(cells)));
     }
     auto save = NrbfObject::make("GameSaveData", library);
-    save->add("isTutorial", false).add("activeFieldArray", NrbfArray::of(NrbfMemberType::arrayOf(NrbfPrimitive::Byte), columns));
+    save->add("isTutorial", false)
+        .add("activeFieldArray", NrbfArray::of(NrbfMemberType::arrayOf(NrbfPrimitive::Byte), columns));
 
     const auto start = std::chrono::steady_clock::now();
     const auto stream = NrbfWriter::write(save);
