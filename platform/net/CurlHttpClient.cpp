@@ -66,10 +66,15 @@ void CurlHttpClient::Shared::run() {
             dropped.swap(cancelled);
         }
         for (auto& [id, request] : started) {
+            CURL* easy = curl_easy_init();
+            if (!easy) {
+                std::lock_guard lock(mutex);
+                finished.emplace_back(id, HttpResponse{0, {}, "the request could not be started"});
+                continue;
+            }
             Transfer& transfer = transfers.emplace_back();
             transfer.id = id;
-            transfer.easy = curl_easy_init();
-            CURL* easy = transfer.easy;
+            transfer.easy = easy;
             curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
             curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
             curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
