@@ -4,7 +4,7 @@
 
 namespace platform {
 
-/// The platform's system-language list, which the country table of Part 1.121 is keyed by.
+/// The system-language list that the country table is keyed by.
 enum class SystemLanguage {
     Afrikaans,
     Arabic,

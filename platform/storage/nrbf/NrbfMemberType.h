@@ -7,7 +7,7 @@
 
 namespace platform {
 
-/// The object model of an MS-NRBF stream (the published .NET binary serialization format): objects with a class
+/// The object model of an MS-NRBF stream (the published binary serialization format): objects with a class
 /// name, a library name and ordered, typed members; arrays; strings; primitives; null. References between records
 /// are resolved: a shared object is one shared node, and the model holds no cycles.
 
@@ -26,7 +26,7 @@ enum class NrbfPrimitive : std::uint8_t {
     UInt64 = 16,
 };
 
-/// The .NET name of a primitive type, as in "System.Int32".
+/// The framework type name of a primitive type, as in "System.Int32".
 std::string_view nrbfPrimitiveName(NrbfPrimitive type);
 
 /// BinaryTypeEnumeration: how a member or array element is declared.
