@@ -182,7 +182,7 @@ void DrawContext::drawSprite(const Affine& localToWorld, const SpriteDraw& draw)
         const float us[4] = {0, border.left / natural.x, 1 - border.right / natural.x, 1};
         if (yDown) std::swap(bb, bt);
         const float ys[4] = {r.y, r.y + bb, r.yMax() - bt, r.yMax()};
-        const float vs[4] = {yDown ? 0 : 1, yDown ? border.top / natural.y : 1 - border.bottom / natural.y,
+        const float vs[4] = {yDown ? 0.f : 1.f, yDown ? border.top / natural.y : 1 - border.bottom / natural.y,
                              yDown ? 1 - border.bottom / natural.y : border.top / natural.y, yDown ? 1.f : 0.f};
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i)
