@@ -37,12 +37,12 @@ void Animation::stop() { playing_ = -1; }
 
 bool Animation::isPlaying(std::string_view clip) const { return playing_ >= 0 && clips[playing_].name == clip; }
 
-void Animation::onEnable() {
+void Animation::onEnabled() {
     if (!started_ && playAutomatically && !clips.empty()) play();
     started_ = true;
 }
 
-void Animation::onUpdate() {
+void Animation::onFrame() {
     const auto& time = frameTime();
     advance(useUnscaledTime ? time.unscaledDeltaTime : time.deltaTime);
 }

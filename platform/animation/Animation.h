@@ -43,8 +43,8 @@ public:
     float time() const { return elapsed_; }
     void advance(float seconds);
 
-    void onEnable() override;
-    void onUpdate() override;
+    void onEnabled() override;
+    void onFrame() override;
 
 private:
     int playing_ = -1;

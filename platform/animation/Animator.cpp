@@ -164,13 +164,13 @@ void Animator::stopPlayback() {
     started_ = true;
 }
 
-void Animator::onEnable() {
+void Animator::onEnabled() {
     if (started_ || states.empty()) return;
     started_ = true;
     if (defaultState.empty() || !play(defaultState)) enter(0, 0);
 }
 
-void Animator::onUpdate() {
+void Animator::onFrame() {
     const auto& time = frameTime();
     advance(useUnscaledTime ? time.unscaledDeltaTime : time.deltaTime);
 }

@@ -96,8 +96,8 @@ public:
     void advance(float seconds);
     const AnimationClip* findClip(std::string_view name) const;
 
-    void onEnable() override;
-    void onUpdate() override;
+    void onEnabled() override;
+    void onFrame() override;
 
 private:
     AnimatorParameter* parameter(std::string_view name, ParameterKind kind);

@@ -108,12 +108,12 @@ void SkeletonAnimation::advance(float seconds) {
     pose();
 }
 
-void SkeletonAnimation::onEnable() {
+void SkeletonAnimation::onEnabled() {
     if (!started_ && !startAnimation.empty()) setAnimation(0, startAnimation, true);
     started_ = true;
 }
 
-void SkeletonAnimation::onUpdate() {
+void SkeletonAnimation::onFrame() {
     const auto& time = frameTime();
     advance(useUnscaledTime ? time.unscaledDeltaTime : time.deltaTime);
 }

@@ -50,8 +50,8 @@ public:
     const AnimationClip* findAnimation(std::string_view name) const;
     void advance(float seconds);
 
-    void onEnable() override;
-    void onUpdate() override;
+    void onEnabled() override;
+    void onFrame() override;
 
 private:
     struct Rest {

@@ -28,12 +28,12 @@ void Camera::describe(Describe<Camera>& d) {
 Vec2 Camera::outputSize() { return sharedOutputSize; }
 void Camera::setOutputSize(Vec2 pixels) { sharedOutputSize = pixels; }
 
-void Camera::onEnable() {
+void Camera::onEnabled() {
     serial_ = nextSerial++;
     liveCameras.push_back(this);
 }
 
-void Camera::onDisable() { std::erase(liveCameras, this); }
+void Camera::onDisabled() { std::erase(liveCameras, this); }
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> cameras;

@@ -61,8 +61,8 @@ public:
     /// The order of enabling, for ties of depth.
     std::uint64_t enableSerial() const { return serial_; }
 
-    void onEnable() override;
-    void onDisable() override;
+    void onEnabled() override;
+    void onDisabled() override;
 
 private:
     std::uint64_t serial_ = 0;

@@ -59,7 +59,7 @@ float ParticleSystem::random01() {
     return float(state_ >> 40) / float(1 << 24);
 }
 
-void ParticleSystem::onAwake() {
+void ParticleSystem::onCreated() {
     state_ = 0x9e3779b97f4a7c15ULL ^ seed;
     if (playOnAwake) play();
 }
@@ -147,7 +147,7 @@ void ParticleSystem::simulate(float seconds, bool withChildren) {
         if (child != this && &child->object() != &object()) child->simulate(seconds, false);
 }
 
-void ParticleSystem::onUpdate() {
+void ParticleSystem::onFrame() {
     const auto& time = frameTime();
     const float dt = useUnscaledTime ? time.unscaledDeltaTime : time.deltaTime;
     for (float left = dt; left > 0; left -= maxStep) step(std::min(left, maxStep));

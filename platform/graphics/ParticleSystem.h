@@ -76,8 +76,8 @@ public:
     /// Emits `count` particles now.
     void emit(int count);
 
-    void onAwake() override;
-    void onUpdate() override;
+    void onCreated() override;
+    void onFrame() override;
     void draw(DrawContext& context) override;
 
 private:
