@@ -2,8 +2,8 @@
 
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/Sprite.h"
 #include "platform/ui/UIInput.h"
+#include "platform/ui/UISprite.h"
 #include "platform/ui/Widget.h"
 
 namespace platform {
@@ -69,7 +69,7 @@ void Button::setState(ButtonState s, bool immediate) {
     state_ = s;
     Widget* w = target();
     if (!w) return;
-    if (auto* sprite = dynamic_cast<Sprite*>(w); sprite && !spriteFor(s).empty()) sprite->spriteName = spriteFor(s);
+    if (auto* sprite = dynamic_cast<UISprite*>(w); sprite && !spriteFor(s).empty()) sprite->setSprite(spriteFor(s));
     if (immediate || duration <= 0 || !isActiveAndEnabled()) {
         w->color = colorFor(s);
         blend_ = 1;

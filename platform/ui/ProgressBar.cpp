@@ -1,7 +1,7 @@
 #include "platform/ui/ProgressBar.h"
 
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/Sprite.h"
+#include "platform/ui/UISprite.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,9 +34,12 @@ void ProgressBar::forceUpdate() {
     bool horizontal = direction == ProgressDirection::LeftToRight || direction == ProgressDirection::RightToLeft;
     bool inverted = direction == ProgressDirection::RightToLeft || direction == ProgressDirection::TopToBottom;
     Rect full;
-    if (auto* sprite = dynamic_cast<Sprite*>(fg); sprite && sprite->type == SpriteType::Filled) {
-        sprite->fillDirection = horizontal ? FillDirection::Horizontal : FillDirection::Vertical;
-        sprite->invertFill = inverted;
+    if (auto* sprite = dynamic_cast<UISprite*>(fg); sprite && sprite->fill != FillMethod::None) {
+        if (sprite->fill != FillMethod::Radial) {
+            sprite->fill = horizontal ? FillMethod::Horizontal : FillMethod::Vertical;
+            sprite->fillOrigin = horizontal ? (inverted ? FillOrigin::Right : FillOrigin::Left)
+                                            : (inverted ? FillOrigin::Top : FillOrigin::Bottom);
+        }
         sprite->fillAmount = value_;
         full = fg->rectInParent();
     } else {

@@ -11,7 +11,8 @@ class Widget;
 
 enum class ProgressDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-/// A value 0..1 shown by a foreground widget: a filled sprite's fill amount, or else the foreground stretched
+/// A value 0..1 shown by a foreground widget: a filled sprite's fill amount (a sprite with a fill method), or else
+/// the foreground stretched
 /// from its start edge. An optional thumb sits at the value's edge.
 class ProgressBar : public Component {
     MULVER_COMPONENT(ProgressBar, Component)

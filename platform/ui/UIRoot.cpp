@@ -1,9 +1,13 @@
 #include "platform/ui/UIRoot.h"
 
+#include "platform/graphics/Camera.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/UIDrawContext.h"
 #include "platform/ui/Widget.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -13,7 +17,6 @@ namespace {
 
 struct RootRegistry {
     std::vector<Ref<UIRoot>> roots;
-    std::uint64_t nextSerial = 1;
     int screenWidth = 1024;
     int screenHeight = 768;
 };
@@ -51,7 +54,8 @@ void placeBelow(const UIRoot& root, const SceneObject& object, std::optional<Rec
         out.push_back({widget, pixels, clip});
         if (widget->clipsChildren) childClip = intersect(childClip, pixels);
     }
-    for (std::size_t i = 0; i < object.childCount(); ++i) placeBelow(root, object.child(i), childClip, out);
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        if (!object.child(i).get<UIRoot>()) placeBelow(root, object.child(i), childClip, out);
 }
 
 void anchorBelow(SceneObject& object) {
@@ -64,12 +68,13 @@ void anchorBelow(SceneObject& object) {
 } // namespace
 
 void UIRoot::describe(Describe<UIRoot>& d) {
-    d.field("manualHeight", &UIRoot::manualHeight)
-        .field("minimumWidth", &UIRoot::minimumWidth)
-        .field("depth", &UIRoot::depth);
+    d.field("manualHeight", &UIRoot::manualHeight).field("minimumWidth", &UIRoot::minimumWidth);
 }
 
-UIRoot::UIRoot() : serial_(registry().nextSerial++) { registry().roots.emplace_back(this); }
+UIRoot::UIRoot() {
+    sortingLayer = SortingLayer::ui();
+    registry().roots.emplace_back(this);
+}
 
 std::vector<UIRoot*> UIRoot::all() {
     auto& roots = registry().roots;
@@ -87,8 +92,17 @@ UIRoot* UIRoot::last() {
 UIRoot* UIRoot::of(const SceneObject& object) { return object.getInParent<UIRoot>(); }
 
 std::vector<UIRoot*> UIRoot::inDrawOrder() {
-    auto roots = all();
-    std::stable_sort(roots.begin(), roots.end(), [](UIRoot* a, UIRoot* b) { return a->depth < b->depth; });
+    std::vector<UIRoot*> roots;
+    if (!Engine::exists()) return roots;
+    for (SceneObject* top : Engine::current().allRoots())
+        top->visit(false, [&](const SceneObject& o) {
+            for (UIRoot* r : o.getAll<UIRoot>())
+                if (r->enabled()) roots.push_back(r);
+            return true;
+        });
+    std::stable_sort(roots.begin(), roots.end(), [](UIRoot* a, UIRoot* b) {
+        return std::pair(a->sortingLayer, a->orderInLayer) < std::pair(b->sortingLayer, b->orderInLayer);
+    });
     return roots;
 }
 
@@ -140,6 +154,26 @@ std::vector<PlacedWidget> UIRoot::placedWidgets() const {
     std::stable_sort(placed.begin(), placed.end(),
                      [](const PlacedWidget& a, const PlacedWidget& b) { return a.widget->depth < b.widget->depth; });
     return placed;
+}
+
+void UIRoot::draw(DrawContext& context) {
+    if (context.camera().projection != CameraProjection::Pixels) return;
+    Vec2 output = Camera::outputSize();
+    if (output.x > 0 && output.y > 0 && output != screenSize()) setScreenSize(int(output.x), int(output.y));
+    UIDrawContext ui(context, *this);
+    DrawList& list = context.list();
+    drawn_ = 0;
+    for (const PlacedWidget& p : placedWidgets()) {
+        if (p.isClippedAway() || p.widget->drawColor().a <= 0) continue;
+        if (p.pixelClip) {
+            const Rect& c = *p.pixelClip;
+            int x0 = int(std::floor(c.x)), y0 = int(std::floor(c.y));
+            list.pushClip({x0, y0, int(std::ceil(c.xMax())) - x0, int(std::ceil(c.yMax())) - y0});
+        }
+        p.widget->draw(ui);
+        ++drawn_;
+        if (p.pixelClip) list.popClip();
+    }
 }
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/scene/Component.h"
+#include "platform/graphics/Drawable.h"
 
 #include <optional>
 #include <vector>
@@ -21,13 +21,13 @@ struct PlacedWidget {
 /// The top of a UI hierarchy. It lays out a virtual screen `manualHeight` units high and at least `minimumWidth`
 /// wide (a wider window widens it, a narrower one heightens it), centred on the root's object, y up, and maps
 /// it onto the window's real pixels. Roots are kept in creation order; panels are parented under the last one.
-class UIRoot : public Component {
-    MULVER_COMPONENT(UIRoot, Component)
+/// A root draws its widgets for pixel-space cameras only, in the UI sorting layer by default; roots later in
+/// drawing order (sorting layer, order in layer, scene order) are drawn over earlier ones and hit first.
+class UIRoot : public Drawable {
+    MULVER_COMPONENT(UIRoot, Drawable)
 public:
     float manualHeight = 768;
     float minimumWidth = 1024;
-    /// Roots of higher depth are drawn later and hit first; equal depths go by creation order.
-    int depth = 0;
 
     static void describe(Describe<UIRoot>& d);
 
@@ -39,7 +39,7 @@ public:
     static UIRoot* last();
     /// The root above `object`, or null.
     static UIRoot* of(const SceneObject& object);
-    /// Live roots in drawing order: the last one drawn is the top one.
+    /// Live, active roots in drawing order: the last one drawn is the top one.
     static std::vector<UIRoot*> inDrawOrder();
 
     /// The window's size in pixels, shared by every root. Changing it re-anchors every root's widgets.
@@ -62,8 +62,12 @@ public:
     /// The active widgets below this root, in drawing order (depth, then hierarchy order), with their boxes.
     std::vector<PlacedWidget> placedWidgets() const;
 
+    void draw(DrawContext& context) override;
+    /// Widgets drawn in the last frame; those clipped away are skipped.
+    std::size_t drawnWidgets() const { return drawn_; }
+
 private:
-    std::uint64_t serial_;
+    std::size_t drawn_ = 0;
 };
 
 } // namespace platform
