@@ -37,13 +37,18 @@ Widget* Button::target() const {
 }
 
 Color Button::colorFor(ButtonState s) const {
+    Color base = base_.value_or(Color::white());
     switch (s) {
-    case ButtonState::Hover: return hoverColor;
-    case ButtonState::Pressed: return pressedColor;
-    case ButtonState::Disabled: return disabledColor;
+    case ButtonState::Hover: return base * hoverColor;
+    case ButtonState::Pressed: return base * pressedColor;
+    case ButtonState::Disabled: return base * disabledColor;
     case ButtonState::Normal: break;
     }
-    return normalColor;
+    return base * normalColor;
+}
+
+void Button::resetBaseColor() {
+    if (Widget* w = target()) base_ = w->color;
 }
 
 const std::string& Button::spriteFor(ButtonState s) const {
@@ -69,6 +74,7 @@ void Button::setState(ButtonState s, bool immediate) {
     state_ = s;
     Widget* w = target();
     if (!w) return;
+    if (!base_) base_ = w->color;
     if (auto* sprite = dynamic_cast<UISprite*>(w); sprite && !spriteFor(s).empty()) sprite->setSprite(spriteFor(s));
     if (immediate || duration <= 0 || !isActiveAndEnabled()) {
         w->color = colorFor(s);

@@ -5,6 +5,7 @@
 #include "platform/ui/PointerHandler.h"
 #include "platform/ui/Signal.h"
 
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -15,7 +16,8 @@ enum class ButtonState { Normal, Hover, Pressed, Disabled };
 
 /// A clickable widget: four looks (colours and, on a sprite, sprite names) for normal, hover, pressed and
 /// disabled, a replaceable list of click handlers and press, hover and select notifications.
-/// It needs a widget on its object, whose box it makes hittable.
+/// It needs a widget on its object, whose box it makes hittable. State colours tint the target's own colour,
+/// as it was when the button first showed a state.
 class Button : public Component, public PointerHandler {
     MULVER_COMPONENT(Button, Component)
 public:
@@ -43,6 +45,8 @@ public:
     /// Shows a state's look; `immediate` skips the colour transition.
     void setState(ButtonState state, bool immediate = false);
     Widget* target() const;
+    /// Takes the target's present colour as the one the state colours tint.
+    void resetBaseColor();
 
     void onAwake() override;
     void onEnable() override;
@@ -66,6 +70,7 @@ private:
     bool isEnabled_ = true;
     bool held_ = false;
     ButtonState state_ = ButtonState::Normal;
+    std::optional<Color> base_;
     Color fromColor_;
     float blend_ = 1;
 };

@@ -162,4 +162,7 @@ void Widget::resetAnchors() {
 
 void Widget::onEnable() { updateAnchors(); }
 
+// Anchors set up after the widget was added take effect at its first frame.
+void Widget::onStart() { updateAnchors(); }
+
 } // namespace platform

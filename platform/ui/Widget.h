@@ -76,6 +76,7 @@ public:
     virtual void draw(UIDrawContext&) {}
 
     void onEnable() override;
+    void onStart() override;
 
 protected:
     /// The size changed, by code or by anchors.
