@@ -153,11 +153,13 @@ void DrawContext::drawSprite(const Affine& localToWorld, const SpriteDraw& draw)
     const float hu = 0.5f / float(texture.width()), hv = 0.5f / float(texture.height());
     const auto inset = [&](Vec2 uv) { return Vec2{hu + uv.x * (1 - 2 * hu), hv + uv.y * (1 - 2 * hv)}; };
 
+    // Under a y-down camera a rectangle's minimum y is its top edge: the picture's first row goes there.
+    const bool yDown = ySign_ > 0;
     const bool simple = !sliced && draw.fill == FillMethod::None && draw.maskInteraction == MaskInteraction::None;
     if (simple) {
         Rect uv{hu, hv, 1 - 2 * hu, 1 - 2 * hv};
         if (draw.flipX) uv = {uv.xMax(), uv.y, -uv.width, uv.height};
-        if (draw.flipY) uv = {uv.x, uv.yMax(), uv.width, -uv.height};
+        if (draw.flipY != yDown) uv = {uv.x, uv.yMax(), uv.width, -uv.height};
         list_.addQuad(texture, corners, uv, draw.color);
         return;
     }
@@ -178,14 +180,16 @@ void DrawContext::drawSprite(const Affine& localToWorld, const SpriteDraw& draw)
         }
         const float xs[4] = {r.x, r.x + bl, r.xMax() - br, r.xMax()};
         const float us[4] = {0, border.left / natural.x, 1 - border.right / natural.x, 1};
+        if (yDown) std::swap(bb, bt);
         const float ys[4] = {r.y, r.y + bb, r.yMax() - bt, r.yMax()};
-        const float vs[4] = {1, 1 - border.bottom / natural.y, border.top / natural.y, 0};
+        const float vs[4] = {yDown ? 0.f : 1.f, yDown ? border.top / natural.y : 1 - border.bottom / natural.y,
+                             yDown ? 1 - border.bottom / natural.y : border.top / natural.y, yDown ? 1.f : 0.f};
         for (int j = 0; j < 3; ++j)
             for (int i = 0; i < 3; ++i)
                 if (xs[i + 1] > xs[i] && ys[j + 1] > ys[j])
                     pieces.add(rectPoly(xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j], us[i + 1], vs[j + 1]));
     } else {
-        pieces.add(rectPoly(r.x, r.y, r.xMax(), r.yMax(), 0, 1, 1, 0));
+        pieces.add(rectPoly(r.x, r.y, r.xMax(), r.yMax(), 0, yDown ? 0.f : 1.f, 1, yDown ? 1.f : 0.f));
     }
 
     if (draw.flipX || draw.flipY)
@@ -199,7 +203,9 @@ void DrawContext::drawSprite(const Affine& localToWorld, const SpriteDraw& draw)
     const float amount = std::clamp(draw.fillAmount, 0.f, 1.f);
     if (draw.fill == FillMethod::Horizontal || draw.fill == FillMethod::Vertical) {
         const bool horizontal = draw.fill == FillMethod::Horizontal;
-        const bool fromEnd = draw.fillOrigin == (horizontal ? FillOrigin::Right : FillOrigin::Top);
+        const bool fromEnd = draw.fillOrigin == (horizontal ? FillOrigin::Right
+                                                 : yDown    ? FillOrigin::Bottom
+                                                            : FillOrigin::Top);
         const float limit = horizontal ? (fromEnd ? r.xMax() - amount * r.width : r.x + amount * r.width)
                                        : (fromEnd ? r.yMax() - amount * r.height : r.y + amount * r.height);
         const float s = fromEnd ? 1.f : -1.f;
@@ -215,7 +221,9 @@ void DrawContext::drawSprite(const Affine& localToWorld, const SpriteDraw& draw)
         case FillOrigin::Left: start = 180; break;
         case FillOrigin::Bottom: start = 270; break;
         }
-        const float sweep = amount * 360, sign = draw.fillClockwise ? -1.f : 1.f;
+        float sign = draw.fillClockwise ? -1.f : 1.f;
+        if (yDown) start = -start, sign = -sign;
+        const float sweep = amount * 360;
         const auto ray = [&](float degrees) {
             const float radians = degrees * 3.14159265358979f / 180.f;
             return centre + Vec2{std::cos(radians) * r.width, std::sin(radians) * r.height} * 2.f;

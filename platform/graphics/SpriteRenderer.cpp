@@ -38,6 +38,7 @@ void SpriteRenderer::describe(Describe<SpriteRenderer>& d) {
         .field("pivot", &SpriteRenderer::pivot)
         .field("drawMode", &SpriteRenderer::drawMode)
         .field("border", &SpriteRenderer::border)
+        .field("borderScale", &SpriteRenderer::borderScale)
         .field("fillMethod", &SpriteRenderer::fillMethod)
         .field("fillAmount", &SpriteRenderer::fillAmount)
         .field("fillOrigin", &SpriteRenderer::fillOrigin)
@@ -72,6 +73,7 @@ void SpriteRenderer::draw(DrawContext& context) {
     spec_.flipY = flipY;
     spec_.mode = drawMode;
     spec_.border = border;
+    spec_.borderScale = borderScale;
     spec_.fill = fillMethod;
     spec_.fillAmount = fillAmount;
     spec_.fillOrigin = fillOrigin;

@@ -40,11 +40,14 @@ public:
     bool flipY = false;
     /// World units; zero takes the sprite's natural size.
     Vec2 size;
-    /// Replaces the sprite's own pivot when set.
+    /// Replaces the sprite's own pivot when set. (0, 0) is the rectangle's minimum corner: bottom left in the
+    /// world, top left under a pixel camera.
     std::optional<Vec2> pivot;
     SpriteDrawMode drawMode = SpriteDrawMode::Simple;
     /// Replaces the sprite's own nine-slice borders when set (sprite pixels).
     std::optional<SpriteBorder> border;
+    /// Local units per sprite pixel for sliced borders: 1/100 in the world, 1 for UI laid out in pixels.
+    float borderScale = 1 / Sprite::pixelsPerUnit;
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1;
     FillOrigin fillOrigin = FillOrigin::Left;
