@@ -90,15 +90,15 @@ void Button::setIsEnabled(bool enabled) {
     setState(restingState(), true);
 }
 
-void Button::onAwake() {
+void Button::onCreated() {
     if (auto* w = object().get<Widget>()) w->receivesEvents = true;
 }
 
-void Button::onEnable() { setState(restingState(), true); }
+void Button::onEnabled() { setState(restingState(), true); }
 
-void Button::onDisable() { setState(isEnabled_ ? ButtonState::Normal : ButtonState::Disabled, true); }
+void Button::onDisabled() { setState(isEnabled_ ? ButtonState::Normal : ButtonState::Disabled, true); }
 
-void Button::onUpdate() {
+void Button::onFrame() {
     if (blend_ >= 1) return;
     Widget* w = target();
     if (!w) return;

@@ -48,10 +48,10 @@ public:
     /// Takes the target's present colour as the one the state colours tint.
     void resetBaseColor();
 
-    void onAwake() override;
-    void onEnable() override;
-    void onDisable() override;
-    void onUpdate() override;
+    void onCreated() override;
+    void onEnabled() override;
+    void onDisabled() override;
+    void onFrame() override;
 
     void onPointerPress(bool pressed, const PointerEvent&) override;
     void onPointerClick(const PointerEvent&) override;

@@ -47,7 +47,7 @@ void Grid::reposition() {
     onReposition.emit();
 }
 
-void Grid::onUpdate() {
+void Grid::onFrame() {
     if (repositionNow) reposition();
 }
 

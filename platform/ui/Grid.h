@@ -35,8 +35,8 @@ public:
     std::vector<SceneObject*> cellChildren() const;
     void reposition();
 
-    void onStart() override { reposition(); }
-    void onUpdate() override;
+    void onStarted() override { reposition(); }
+    void onFrame() override;
 };
 
 } // namespace platform

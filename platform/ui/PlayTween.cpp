@@ -47,7 +47,7 @@ void PlayTween::play(bool forward) {
     playedForward_ = playing_.empty() ? forward : playing_.front()->isForward();
 }
 
-void PlayTween::onUpdate() {
+void PlayTween::onFrame() {
     if (playing_.empty()) return;
     for (auto& t : playing_)
         if (t && t->isPlaying()) return;

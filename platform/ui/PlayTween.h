@@ -49,7 +49,7 @@ public:
     void playForward() { play(true); }
     std::vector<Tween*> tweens() const;
 
-    void onUpdate() override;
+    void onFrame() override;
     void onPointerClick(const PointerEvent&) override;
     void onPointerHover(bool over) override;
     void onPointerPress(bool pressed, const PointerEvent&) override;

@@ -31,7 +31,7 @@ public:
     /// Shows the present value again, after the foreground changed.
     void forceUpdate();
 
-    void onStart() override { forceUpdate(); }
+    void onStarted() override { forceUpdate(); }
 
 private:
     float value_ = 1;

@@ -138,7 +138,7 @@ void ScrollView::updatePosition() {
     if (restrictWithinPanel && !dragging_) moveBy(constrainDelta());
 }
 
-void ScrollView::onAwake() {
+void ScrollView::onCreated() {
     start();
     if (Widget* w = panel()) {
         w->clipsChildren = true;
@@ -181,7 +181,7 @@ void ScrollView::onPointerScroll(float delta) {
     if (restrictWithinPanel) moveBy(constrainDelta());
 }
 
-void ScrollView::onUpdate() {
+void ScrollView::onFrame() {
     float dt = frameTime().unscaledDeltaTime;
     if (dt <= 0) return;
     if (dragging_ || pendingDrag_ != Vec2{}) {

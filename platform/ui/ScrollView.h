@@ -65,8 +65,8 @@ public:
     void moveTo(Vec2 offset);
     void stopMomentum() { velocity_ = {}; }
 
-    void onAwake() override;
-    void onUpdate() override;
+    void onCreated() override;
+    void onFrame() override;
 
     bool wantsDrag() const override;
     void onPointerDragStart(const PointerEvent&) override;

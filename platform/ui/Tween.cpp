@@ -58,7 +58,7 @@ void Tween::resetToBeginning() {
 
 void Tween::sample(float factor, bool finished) { apply(ease(curve, std::clamp(factor, 0.f, 1.f)), finished); }
 
-void Tween::onUpdate() {
+void Tween::onFrame() {
     const FrameTime& time = frameTime();
     float dt = ignoreTimeScale ? time.unscaledDeltaTime : time.deltaTime;
     if (delayLeft_ < 0) delayLeft_ = delay;

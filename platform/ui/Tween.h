@@ -42,7 +42,7 @@ public:
     /// Shows the value at a factor.
     void sample(float factor, bool finished);
 
-    void onUpdate() override;
+    void onFrame() override;
 
 protected:
     /// Sets the tweened value for an eased factor (which a curve may take past 0..1).

@@ -9,7 +9,7 @@ MULVER_REGISTER_COMPONENT(UIEvents)
 
 void UIEvents::describe(Describe<UIEvents>& d) { d.field("onClick", &UIEvents::onClick); }
 
-void UIEvents::onAwake() {
+void UIEvents::onCreated() {
     if (auto* w = object().get<Widget>()) w->receivesEvents = true;
 }
 

@@ -20,7 +20,7 @@ public:
 
     static void describe(Describe<UIEvents>& d);
 
-    void onAwake() override;
+    void onCreated() override;
     void onPointerPress(bool pressed, const PointerEvent&) override { onPress.emit(pressed); }
     void onPointerClick(const PointerEvent&) override { onClick.invoke(); }
     void onPointerHover(bool over) override { onHover.emit(over); }

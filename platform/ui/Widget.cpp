@@ -160,9 +160,9 @@ void Widget::resetAnchors() {
     capture(topAnchor, mine.yMax(), false);
 }
 
-void Widget::onEnable() { updateAnchors(); }
+void Widget::onEnabled() { updateAnchors(); }
 
 // Anchors set up after the widget was added take effect at its first frame.
-void Widget::onStart() { updateAnchors(); }
+void Widget::onStarted() { updateAnchors(); }
 
 } // namespace platform

@@ -75,8 +75,8 @@ public:
     /// Draws the widget; the plain widget draws nothing.
     virtual void draw(UIDrawContext&) {}
 
-    void onEnable() override;
-    void onStart() override;
+    void onEnabled() override;
+    void onStarted() override;
 
 protected:
     /// The size changed, by code or by anchors.
