@@ -453,12 +453,12 @@ Piece earth() {
                           "g5:4 b5:4 e6:8 | e6:2 d6:2 c6:2 b5:2 c6:4 g5:4 | a5:2 b5:2 c6:2 d6:2 f#6:4 a6:4 | "
                           "g6:4 e6:4 c6:4 e6:4 | d6:8 a5:4 f#5:4 |";
 
-    Track& lead = p.track(Inst::SquareLead, 0.42, 0.0, 0.25);
-    double at = line(lead, 4.0 * B, a1 + "g5:8 r:8 |", B, 0.9, -12);
-    at = line(lead, at, b, B, 0.9, -12);
-    line(lead, at, a1 + "d6:4 c6:4 b5:2 a5:2 f#5:4 |", B, 0.95, -12);
-    Track& double8va = p.track(Inst::Marimba, 0.4, 0.3, 0.3);
-    line(double8va, 20.0 * B, a1 + "d6:4 c6:4 b5:2 a5:2 f#5:4 |", B, 0.7);
+    Track& lead = p.track(Inst::SquareLead, 0.36, 0.0, 0.25);
+    double at = line(lead, 4.0 * B, a1 + "g5:8 r:8 |", B, 0.9);
+    at = line(lead, at, b, B, 0.9);
+    line(lead, at, a1 + "d6:4 c6:4 b5:2 a5:2 f#5:4 |", B, 0.95);
+    Track& octaveBelow = p.track(Inst::Marimba, 0.45, 0.3, 0.3);
+    line(octaveBelow, 20.0 * B, a1 + "d6:4 c6:4 b5:2 a5:2 f#5:4 |", B, 0.7, -12);
 
     Track& arp = p.track(Inst::Marimba, 0.5, -0.35, 0.3);
     Track& bass = p.track(Inst::PluckBass, 0.5, 0.0, 0.05);
