@@ -1,7 +1,7 @@
 #pragma once
 
 // Small signal-processing kit for the game's sound synthesiser: oscillators, filters, envelopes, a reverb,
-// loop helpers and a WAV writer. Everything is deterministic: the same source renders the same samples.
+// loop tools and a WAV writer. Everything is deterministic: the same source renders the same samples.
 
 #include <cmath>
 #include <cstddef>
