@@ -570,6 +570,9 @@ void PhysicsWorldImpl::deliver(const std::map<PairKey, Pair>& previous) {
 
 void PhysicsWorldImpl::step(float dt) {
     prepare(dt);
+    // Box2D pairs up moved proxies only after solving; a body that changed type or teleported would miss this
+    // step's contacts, and its sensors would report a false exit and enter.
+    const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
     world.Step(dt, velocityIterations, positionIterations);
     finish();
     const auto previous = std::exchange(touching, currentPairs());

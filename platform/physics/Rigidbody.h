@@ -45,7 +45,8 @@ public:
     /// Acts through the next step only.
     void addForce(Vec2 force);
     void addImpulse(Vec2 impulse);
-    /// Moves the body to `target` over the next step (sweeping through what lies between) instead of teleporting.
+    /// Moves the body to `target` over the next step (sweeping through what lies between) instead of teleporting;
+    /// a step moves at most 2 units, so a longer way takes more steps.
     void movePosition(Vec2 target);
     /// The physics pose, which the transform shows outside drawing.
     Vec2 position() const;
