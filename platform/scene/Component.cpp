@@ -36,8 +36,8 @@ void Component::destroy() {
     Engine::current().stopRoutinesOf(*this);
     if (awoken_) {
         try {
-            onDestroy();
-        } catch (...) { Engine::reportHookError("onDestroy", this, std::current_exception()); }
+            onDestroyed();
+        } catch (...) { Engine::reportHookError("onDestroyed", this, std::current_exception()); }
     }
     markDead();
     auto& list = owner.components_;
@@ -55,8 +55,8 @@ RoutineId Component::startRoutine(Routine routine) { return Engine::current().st
 void Component::stopRoutine(RoutineId id) { Engine::current().stopRoutine(id); }
 void Component::stopAllRoutines() { Engine::current().stopRoutinesOf(*this); }
 
-void Component::onFixedUpdate() { hooks_ &= ~FixedUpdate; }
-void Component::onUpdate() { hooks_ &= ~Update; }
-void Component::onLateUpdate() { hooks_ &= ~LateUpdate; }
+void Component::onPhysicsStep() { hooks_ &= ~FixedUpdate; }
+void Component::onFrame() { hooks_ &= ~Update; }
+void Component::onLateFrame() { hooks_ &= ~LateUpdate; }
 
 } // namespace platform

@@ -39,18 +39,19 @@ public:
     void stopRoutine(RoutineId id);
     void stopAllRoutines();
 
-    // Life-cycle hooks, in their order. Create runs at the first moment the object is active in the hierarchy.
-    virtual void onAwake() {}
-    virtual void onEnable() {}
-    virtual void onStart() {}
-    virtual void onFixedUpdate();
-    virtual void onUpdate();
-    virtual void onLateUpdate();
-    virtual void onDisable() {}
-    virtual void onDestroy() {}
-    virtual void onApplicationPause(bool /*paused*/) {}
-    virtual void onApplicationFocus(bool /*focused*/) {}
-    virtual void onApplicationQuit() {}
+    // Engine hooks, in their order. Create runs at the first moment the object is active in the hierarchy.
+    // Their names stay clear of the framework's own hook names, which its classes declare on top.
+    virtual void onCreated() {}
+    virtual void onEnabled() {}
+    virtual void onStarted() {}
+    virtual void onPhysicsStep();
+    virtual void onFrame();
+    virtual void onLateFrame();
+    virtual void onDisabled() {}
+    virtual void onDestroyed() {}
+    virtual void onPaused(bool /*paused*/) {}
+    virtual void onFocused(bool /*focused*/) {}
+    virtual void onQuitting() {}
 
     // Physics messages, delivered after the step: exits before stays; stays every step.
     virtual void onTriggerEnter(Collider& /*other*/) {}

@@ -10,7 +10,7 @@ namespace {
 
 Engine* currentEngine = nullptr;
 constexpr int kHookCount = 3;
-constexpr int kMaxPhysicsStepsPerFrame = 8;
+constexpr int kMaxPhysicsStepsPerFrame = 13;
 
 std::uint8_t hookBit(int hook) { return std::uint8_t(1u << hook); }
 
@@ -89,14 +89,14 @@ void Engine::runStarts() {
             if (!c || !c->live_ || c->started_) continue;
             c->started_ = true;
             try {
-                c->onStart();
-            } catch (...) { reportHookError("onStart", c, std::current_exception()); }
+                c->onStarted();
+            } catch (...) { reportHookError("onStarted", c, std::current_exception()); }
         }
     }
 }
 
 void Engine::runHook(int hook) {
-    static constexpr const char* names[kHookCount] = {"onFixedUpdate", "onUpdate", "onLateUpdate"};
+    static constexpr const char* names[kHookCount] = {"onPhysicsStep", "onFrame", "onLateFrame"};
     const auto bit = hookBit(hook);
     for (auto& [order, list] : hooked_[hook]) {
         const std::size_t count = list.size();
@@ -110,9 +110,9 @@ void Engine::runHook(int hook) {
             if (!c->started_) continue;
             try {
                 switch (hook) {
-                case 0: c->onFixedUpdate(); break;
-                case 1: c->onUpdate(); break;
-                default: c->onLateUpdate(); break;
+                case 0: c->onPhysicsStep(); break;
+                case 1: c->onFrame(); break;
+                default: c->onLateFrame(); break;
                 }
             } catch (...) { reportHookError(names[hook], c, std::current_exception()); }
             if (!(c->hooks_ & bit)) compact = true;
@@ -340,15 +340,15 @@ void broadcast(const Engine& engine, const char* hook, F&& call) {
 } // namespace
 
 void Engine::sendApplicationPause(bool paused) {
-    broadcast(*this, "onApplicationPause", [paused](Component& c) { c.onApplicationPause(paused); });
+    broadcast(*this, "onPaused", [paused](Component& c) { c.onPaused(paused); });
 }
 
 void Engine::sendApplicationFocus(bool focused) {
-    broadcast(*this, "onApplicationFocus", [focused](Component& c) { c.onApplicationFocus(focused); });
+    broadcast(*this, "onFocused", [focused](Component& c) { c.onFocused(focused); });
 }
 
 void Engine::sendApplicationQuit() {
-    broadcast(*this, "onApplicationQuit", [](Component& c) { c.onApplicationQuit(); });
+    broadcast(*this, "onQuitting", [](Component& c) { c.onQuitting(); });
 }
 
 } // namespace platform

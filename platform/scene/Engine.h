@@ -29,7 +29,7 @@ struct FrameTime {
     std::uint64_t frameCount = 0;
     static constexpr float fixedDeltaTime = 0.02f;
     /// A long stall or time in the background never arrives as one large delta.
-    static constexpr float maximumDeltaTime = 0.1f;
+    static constexpr float maximumDeltaTime = 0.25f;
 };
 
 /// A part of the platform that takes a stage of every frame: physics, input, drawing, audio.

@@ -80,19 +80,19 @@ void SceneObject::activateComponent(Component& c) {
     if (!c.isAlive()) return;
     if (!c.awoken_) {
         c.awoken_ = true;
-        guarded("onAwake", c, [&] { c.onAwake(); });
+        guarded("onCreated", c, [&] { c.onCreated(); });
     }
     if (!c.isAlive() || !c.enabled_ || c.live_ || !activeInHierarchy_) return;
     c.live_ = true;
     Engine::current().enlist(c);
-    guarded("onEnable", c, [&] { c.onEnable(); });
+    guarded("onEnabled", c, [&] { c.onEnabled(); });
     if (c.isAlive() && c.live_ && !c.started_) Engine::current().queueStart(c);
 }
 
 void SceneObject::deactivateComponent(Component& c) {
     if (!c.live_) return;
     c.live_ = false;
-    guarded("onDisable", c, [&] { c.onDisable(); });
+    guarded("onDisabled", c, [&] { c.onDisabled(); });
 }
 
 Affine SceneObject::localToWorld() const {
@@ -233,7 +233,7 @@ void SceneObject::destroyTree() {
         Component* c = ref.get();
         if (!c) continue;
         Engine::current().stopRoutinesOf(*c);
-        if (c->awoken_) guarded("onDestroy", *c, [&] { c->onDestroy(); });
+        if (c->awoken_) guarded("onDestroyed", *c, [&] { c->onDestroyed(); });
         c->markDead();
     }
     markDead();

@@ -20,15 +20,15 @@ public:
     int updates = 0;
     std::function<void(Recorder&)> onUpdateDo;
 
-    void onAwake() override { journal.push_back(label + ".awake"); }
-    void onEnable() override { journal.push_back(label + ".enable"); }
-    void onStart() override { journal.push_back(label + ".start"); }
-    void onUpdate() override {
+    void onCreated() override { journal.push_back(label + ".awake"); }
+    void onEnabled() override { journal.push_back(label + ".enable"); }
+    void onStarted() override { journal.push_back(label + ".start"); }
+    void onFrame() override {
         ++updates;
         if (auto action = onUpdateDo) action(*this);
     }
-    void onDisable() override { journal.push_back(label + ".disable"); }
-    void onDestroy() override { journal.push_back(label + ".destroy"); }
+    void onDisabled() override { journal.push_back(label + ".disable"); }
+    void onDestroyed() override { journal.push_back(label + ".destroy"); }
 };
 MULVER_REGISTER_COMPONENT(Recorder)
 

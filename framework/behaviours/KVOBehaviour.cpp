@@ -1,0 +1,3 @@
+#include "framework/behaviours/KVOBehaviour.h"
+
+MULVER_REGISTER_COMPONENT(KVOBehaviour)
