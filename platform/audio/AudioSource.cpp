@@ -124,10 +124,10 @@ void AudioSource::playOneShot(std::shared_ptr<const AudioClip> clip, float volum
     oneShots_.push_back(device->play(std::move(clip), shot));
 }
 
-void AudioSource::onEnable() {
+void AudioSource::onEnabled() {
     if (playOnAwake_) play();
 }
 
-void AudioSource::onDisable() { stop(); }
+void AudioSource::onDisabled() { stop(); }
 
 } // namespace platform

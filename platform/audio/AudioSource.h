@@ -49,8 +49,8 @@ public:
     /// Plays another clip over whatever plays, at this source's volume scaled by `volumeScale`.
     void playOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale = 1);
 
-    void onEnable() override;
-    void onDisable() override;
+    void onEnabled() override;
+    void onDisabled() override;
 
     static void describe(Describe<AudioSource>& d);
 

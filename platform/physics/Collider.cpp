@@ -37,11 +37,11 @@ Collider::~Collider() {
         if (auto* impl = worldImpl()) impl->removeCollider(*this);
 }
 
-void Collider::onEnable() {
+void Collider::onEnabled() {
     if (auto* impl = worldImpl()) impl->addCollider(*this);
 }
 
-void Collider::onDisable() {
+void Collider::onDisabled() {
     if (auto* impl = worldImpl()) impl->removeCollider(*this);
 }
 

@@ -55,8 +55,8 @@ public:
     /// The local outline; subclasses describe their shape.
     virtual void shapes(std::vector<ColliderShape>& out) const = 0;
 
-    void onEnable() override;
-    void onDisable() override;
+    void onEnabled() override;
+    void onDisabled() override;
 
     static void describe(Describe<Collider>& d);
 

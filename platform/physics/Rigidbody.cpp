@@ -32,11 +32,11 @@ Rigidbody::~Rigidbody() {
         if (auto* impl = worldImpl()) impl->removeBody(*this);
 }
 
-void Rigidbody::onEnable() {
+void Rigidbody::onEnabled() {
     if (auto* impl = worldImpl()) impl->addBody(*this);
 }
 
-void Rigidbody::onDisable() {
+void Rigidbody::onDisabled() {
     if (auto* impl = worldImpl()) impl->removeBody(*this);
 }
 

@@ -54,8 +54,8 @@ public:
     void setPosition(Vec2 world);
     float rotation() const;
 
-    void onEnable() override;
-    void onDisable() override;
+    void onEnabled() override;
+    void onDisabled() override;
 
     static void describe(Describe<Rigidbody>& d);
 

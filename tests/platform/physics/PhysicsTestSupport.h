@@ -44,12 +44,12 @@ private:
     }
 };
 
-/// Runs a callback in every fixed update, before the step.
+/// Runs a callback in every physics-step hook, before the world steps.
 class FixedStep : public Component {
     MULVER_COMPONENT(FixedStep, Component)
 public:
     std::function<void()> call;
-    void onFixedUpdate() override {
+    void onPhysicsStep() override {
         if (call) call();
     }
 };
