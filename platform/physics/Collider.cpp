@@ -73,7 +73,7 @@ Rigidbody* Collider::attachedRigidbody() const { return state_->rigidbody; }
 
 std::optional<Rect> Collider::bounds() const {
     if (!state_->body || state_->fixtures.empty()) return std::nullopt;
-    b2AABB all;
+    b2AABB all{};
     bool first = true;
     for (const b2Fixture* f : state_->fixtures)
         for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
@@ -85,6 +85,7 @@ std::optional<Rect> Collider::bounds() const {
                 all.Combine(box);
             first = false;
         }
+    if (first) return std::nullopt;
     return Rect{all.lowerBound.x, all.lowerBound.y, all.upperBound.x - all.lowerBound.x,
                 all.upperBound.y - all.lowerBound.y};
 }
