@@ -51,8 +51,8 @@ public:
     std::uint8_t taskWhatNeed = 0;
     std::int16_t taskHowMuch = 0;
 
-    /// Updates the status from the schedule; true when the schedule says the task is on (see the table in
-    /// the source: a month task for another month also answers true).
+    /// Updates the status from the schedule and answers whether the schedule was one it knows by date: true
+    /// for a task that is on, and also for a month task of another month. Finished tasks stay finished.
     bool checkAvability();
     bool isAvailable() const { return taskStatus == TASK_STATUS::TASK_IN_PROGRESS; }
     std::string toSave() const;
