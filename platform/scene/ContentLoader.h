@@ -2,14 +2,16 @@
 
 #include "platform/scene/Ref.h"
 
-#include <pugixml.hpp>
-
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace pugi {
+class xml_node;
+}
 
 namespace platform {
 
