@@ -98,18 +98,19 @@ struct FieldTraits<std::vector<V>> {
 template <class T>
 struct FieldTraits<Ref<T>> {
     static void parse(Ref<T>& value, std::string_view text, FieldReader& reader, Component& owner) {
-        std::string path(fields::trim(text));
         value.reset();
-        if (path.empty() || path == "null") return;
+        const std::string_view whole = fields::trim(text);
+        if (whole.empty() || whole == "null") return;
+        const auto colon = whole.find(':');
+        const std::string_view objectPath = whole.substr(0, colon);
+        const std::string path = objectPath.empty() ? std::string(".") : std::string(objectPath);
         const ClassInfo* wanted = nullptr;
-        if (const auto colon = path.find(':'); colon != std::string::npos) {
+        if (colon != std::string_view::npos) {
             if constexpr (std::is_same_v<T, SceneObject>)
-                reader.fail("an object reference names no class: \"" + path + "\"");
-            const std::string className = path.substr(colon + 1);
-            path.erase(colon);
-            if (path.empty()) path = ".";
+                reader.fail("an object reference names no class: \"" + std::string(whole) + "\"");
+            const auto className = whole.substr(colon + 1);
             if (!className.empty() && !(wanted = ClassRegistry::shared().find(className)))
-                reader.fail("unknown class \"" + className + "\"");
+                reader.fail("unknown class \"" + std::string(className) + "\"");
         }
         auto ownerRef = Ref<Component>(&owner);
         auto where = reader.where();
