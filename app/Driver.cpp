@@ -1,6 +1,5 @@
 #include "app/Driver.h"
 
-#include "app/LogRecorder.h"
 #include "app/MulverApp.h"
 #include "app/WidgetProbe.h"
 
@@ -122,8 +121,8 @@ const std::vector<Driver::Command>& Driver::commands() {
     return table;
 }
 
-Driver::Driver(MulverApp& app, WidgetProbe& widgets, const LogRecorder& log, ExpectationRegistry expectations)
-    : app_(app), widgets_(widgets), log_(log), expectations_(std::move(expectations)) {}
+Driver::Driver(MulverApp& app, WidgetProbe& widgets, LogSearch logged, ExpectationRegistry expectations)
+    : app_(app), widgets_(widgets), logged_(std::move(logged)), expectations_(std::move(expectations)) {}
 
 std::optional<ScriptError> Driver::check(std::span<const ScriptLine> lines) const {
     for (const ScriptLine& line : lines) {
@@ -180,7 +179,7 @@ void Driver::runSeconds(double seconds) { runFrames(platform::SimulatedClock::fr
 std::optional<std::string> Driver::expect(std::span<const std::string> args) {
     const auto* entry = expectations_.find(args[0]);
     if (!entry) return "no expectation is named \"" + args[0] + "\"";
-    ExpectationContext context{app_, widgets_, log_};
+    ExpectationContext context{app_, widgets_, logged_};
     return entry->check(context, args.subspan(1));
 }
 

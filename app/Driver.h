@@ -12,7 +12,6 @@
 
 namespace app {
 
-class LogRecorder;
 class MulverApp;
 class WidgetProbe;
 
@@ -35,7 +34,7 @@ public:
         std::string message;
     };
 
-    Driver(MulverApp& app, WidgetProbe& widgets, const LogRecorder& log, ExpectationRegistry expectations);
+    Driver(MulverApp& app, WidgetProbe& widgets, LogSearch logged, ExpectationRegistry expectations);
 
     static const std::vector<Command>& commands();
 
@@ -53,7 +52,7 @@ private:
 
     MulverApp& app_;
     WidgetProbe& widgets_;
-    const LogRecorder& log_;
+    LogSearch logged_;
     ExpectationRegistry expectations_;
 };
 

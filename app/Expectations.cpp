@@ -1,6 +1,5 @@
 #include "app/Expectations.h"
 
-#include "app/LogRecorder.h"
 #include "app/WidgetProbe.h"
 
 namespace app {
@@ -25,8 +24,8 @@ ExpectationRegistry ExpectationRegistry::withGeneralKinds() {
                      return std::nullopt;
                  });
     registry.add("log", 1, "log \"TEXT\"", [](ExpectationContext& context, std::span<const std::string> args) {
-        return context.log.contains(args[0]) ? std::nullopt
-                                             : std::optional<std::string>("no log line contains " + inQuotes(args[0]));
+        return context.logged(args[0]) ? std::nullopt
+                                       : std::optional<std::string>("no log line contains " + inQuotes(args[0]));
     });
     return registry;
 }

@@ -5,19 +5,22 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace app {
 
 class MulverApp;
 class WidgetProbe;
-class LogRecorder;
+
+/// Whether any line logged since the start contains the text.
+using LogSearch = std::function<bool(std::string_view)>;
 
 /// What an expectation may look at.
 struct ExpectationContext {
     MulverApp& app;
     WidgetProbe& widgets;
-    const LogRecorder& log;
+    const LogSearch& logged;
 };
 
 /// The `expect KIND ...` lines of a driver script, by kind. The driver brings the general ones; the

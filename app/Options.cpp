@@ -66,6 +66,7 @@ ParsedOptions parseOptions(Program program, const std::vector<std::string>& args
     Options options;
     std::string dataDir;
     std::string size;
+    std::string seed;
     bool version = false;
     cli.add_flag("--version", version, "Print the version and exit");
     cli.add_option("--data-dir", dataDir,
@@ -73,7 +74,7 @@ ParsedOptions parseOptions(Program program, const std::vector<std::string>& args
                          : "Folder for saves and settings (default: $XDG_DATA_HOME/mulver or ~/.local/share/mulver)");
     cli.add_option("--size", size, "Window size in pixels, WxH (default 1280x768)");
     if (drive) {
-        cli.add_option("--seed", options.seed, "Seed of the random source (default 1)");
+        cli.add_option("--seed", seed, "Seed of the random source, a whole number (default 1)");
         cli.add_option("--script", options.script, "Script of commands to run")->required();
     } else {
         cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
@@ -98,6 +99,11 @@ ParsedOptions parseOptions(Program program, const std::vector<std::string>& args
                         std::to_string(minimum.height) + ", not \"" + size + "\"\n"};
         }
         options.size = *parsed;
+    }
+    if (!seed.empty()) {
+        const auto [end, error] = std::from_chars(seed.data(), seed.data() + seed.size(), options.seed);
+        if (error != std::errc() || end != seed.data() + seed.size())
+            return {std::nullopt, 2, name + ": --seed wants a whole number, not \"" + seed + "\"\n"};
     }
     if (!dataDir.empty()) {
         options.dataDir = dataDir;

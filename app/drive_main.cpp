@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
         app::SceneWidgetProbe widgets(game.application().engine());
         auto expectations = app::ExpectationRegistry::withGeneralKinds();
         game.hooks().addExpectations(expectations);
-        app::Driver driver(game, widgets, log, std::move(expectations));
+        app::Driver driver(
+            game, widgets, [&log](std::string_view text) { return log.contains(text); }, std::move(expectations));
 
         if (auto error = driver.check(lines)) {
             std::fprintf(stderr, "%s:%d: %s\n", scriptName.c_str(), error->line, error->message.c_str());

@@ -36,13 +36,15 @@ Application::SdlSession::SdlSession(bool video) {
         throw AppError("cannot open a window: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     // Signals are ours to handle: SDL's handler would turn them into a quit event behind our back.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_Init(video ? SDL_INIT_VIDEO : 0) != 0) {
+    // Offscreen drawing needs no subsystem; other layers start the ones they use (audio) themselves.
+    if (!video) return;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         const std::string reason = SDL_GetError();
         SDL_Quit();
-        throw AppError(video ? "cannot open a window: " + reason : "cannot start SDL: " + reason);
+        throw AppError("cannot open a window: " + reason);
     }
-    const std::string driver = video ? SDL_GetCurrentVideoDriver() : "";
-    if (video && !driverChosen && (driver == "offscreen" || driver == "dummy")) {
+    const std::string driver = SDL_GetCurrentVideoDriver();
+    if (!driverChosen && (driver == "offscreen" || driver == "dummy")) {
         SDL_Quit();
         throw AppError("cannot open a window: no display could be reached");
     }
