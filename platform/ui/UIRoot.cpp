@@ -1,0 +1,179 @@
+#include "platform/ui/UIRoot.h"
+
+#include "platform/graphics/Camera.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/UIDrawContext.h"
+#include "platform/ui/Widget.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+MULVER_REGISTER_COMPONENT(UIRoot)
+
+namespace {
+
+struct RootRegistry {
+    std::vector<Ref<UIRoot>> roots;
+    int screenWidth = 1024;
+    int screenHeight = 768;
+};
+
+RootRegistry& registry() {
+    static RootRegistry shared;
+    return shared;
+}
+
+Rect boundsOf(std::initializer_list<Vec2> points) {
+    float x0 = points.begin()->x, y0 = points.begin()->y, x1 = x0, y1 = y0;
+    for (Vec2 p : points) {
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+std::optional<Rect> intersect(const std::optional<Rect>& a, const Rect& b) {
+    if (!a) return b;
+    float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
+    float x1 = std::min(a->xMax(), b.xMax()), y1 = std::min(a->yMax(), b.yMax());
+    return Rect{x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+void placeBelow(const UIRoot& root, const SceneObject& object, std::optional<Rect> clip,
+                std::vector<PlacedWidget>& out) {
+    if (!object.isAlive() || !object.activeInHierarchy()) return;
+    std::optional<Rect> childClip = clip;
+    for (Widget* widget : object.getAll<Widget>()) {
+        if (!widget->enabled()) continue;
+        Rect pixels = root.worldRectToPixels(widget->worldRect());
+        out.push_back({widget, pixels, clip});
+        if (widget->clipsChildren) childClip = intersect(childClip, pixels);
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        if (!object.child(i).get<UIRoot>()) placeBelow(root, object.child(i), childClip, out);
+}
+
+void anchorBelow(SceneObject& object) {
+    if (!object.isAlive()) return;
+    for (Widget* widget : object.getAll<Widget>())
+        if (widget->hasAnchors()) widget->updateAnchors();
+    for (std::size_t i = 0; i < object.childCount(); ++i) anchorBelow(object.child(i));
+}
+
+} // namespace
+
+void UIRoot::describe(Describe<UIRoot>& d) {
+    d.field("manualHeight", &UIRoot::manualHeight).field("minimumWidth", &UIRoot::minimumWidth);
+}
+
+UIRoot::UIRoot() {
+    sortingLayer = SortingLayer::ui();
+    registry().roots.emplace_back(this);
+}
+
+std::vector<UIRoot*> UIRoot::all() {
+    auto& roots = registry().roots;
+    std::erase_if(roots, [](const Ref<UIRoot>& r) { return !r; });
+    std::vector<UIRoot*> live;
+    for (auto& r : roots) live.push_back(r.get());
+    return live;
+}
+
+UIRoot* UIRoot::last() {
+    auto live = all();
+    return live.empty() ? nullptr : live.back();
+}
+
+UIRoot* UIRoot::of(const SceneObject& object) { return object.getInParent<UIRoot>(); }
+
+std::vector<UIRoot*> UIRoot::inDrawOrder() {
+    std::vector<UIRoot*> roots;
+    if (!Engine::exists()) return roots;
+    for (SceneObject* top : Engine::current().allRoots())
+        top->visit(false, [&](const SceneObject& o) {
+            for (UIRoot* r : o.getAll<UIRoot>())
+                if (r->enabled()) roots.push_back(r);
+            return true;
+        });
+    std::stable_sort(roots.begin(), roots.end(), [](UIRoot* a, UIRoot* b) {
+        return std::pair(a->sortingLayer, a->orderInLayer) < std::pair(b->sortingLayer, b->orderInLayer);
+    });
+    return roots;
+}
+
+void UIRoot::setScreenSize(int width, int height) {
+    auto& r = registry();
+    r.screenWidth = std::max(1, width);
+    r.screenHeight = std::max(1, height);
+    for (UIRoot* root : all()) root->updateAnchors();
+}
+
+Vec2 UIRoot::screenSize() { return {float(registry().screenWidth), float(registry().screenHeight)}; }
+
+float UIRoot::activeHeight() const {
+    Vec2 screen = screenSize();
+    return std::max(manualHeight, minimumWidth * screen.y / screen.x);
+}
+
+float UIRoot::activeWidth() const { return activeHeight() * screenSize().x / screenSize().y; }
+
+float UIRoot::pixelsPerUnit() const { return screenSize().y / activeHeight(); }
+
+Rect UIRoot::rect() const {
+    float w = activeWidth(), h = activeHeight();
+    return {-w / 2, -h / 2, w, h};
+}
+
+Vec2 UIRoot::worldToPixel(Vec2 world) const {
+    Vec2 local = object().inverseTransformPoint(world);
+    Vec2 screen = screenSize();
+    float ppu = pixelsPerUnit();
+    return {screen.x / 2 + local.x * ppu, screen.y / 2 - local.y * ppu};
+}
+
+Vec2 UIRoot::pixelToWorld(Vec2 pixel) const {
+    Vec2 screen = screenSize();
+    float ppu = pixelsPerUnit();
+    return object().transformPoint({(pixel.x - screen.x / 2) / ppu, (screen.y / 2 - pixel.y) / ppu});
+}
+
+Rect UIRoot::worldRectToPixels(const Rect& world) const {
+    return boundsOf({worldToPixel({world.x, world.y}), worldToPixel({world.xMax(), world.yMax()})});
+}
+
+void UIRoot::updateAnchors() { anchorBelow(object()); }
+
+std::vector<PlacedWidget> UIRoot::placedWidgets() const {
+    std::vector<PlacedWidget> placed;
+    placeBelow(*this, object(), std::nullopt, placed);
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const PlacedWidget& a, const PlacedWidget& b) { return a.widget->depth < b.widget->depth; });
+    return placed;
+}
+
+void UIRoot::draw(DrawContext& context) {
+    if (context.camera().projection != CameraProjection::Pixels) return;
+    Vec2 output = Camera::outputSize();
+    if (output.x > 0 && output.y > 0 && output != screenSize()) setScreenSize(int(output.x), int(output.y));
+    UIDrawContext ui(context, *this);
+    DrawList& list = context.list();
+    drawn_ = 0;
+    for (const PlacedWidget& p : placedWidgets()) {
+        if (p.isClippedAway() || p.widget->drawColor().a <= 0) continue;
+        if (p.pixelClip) {
+            const Rect& c = *p.pixelClip;
+            int x0 = int(std::floor(c.x)), y0 = int(std::floor(c.y));
+            list.pushClip({x0, y0, int(std::ceil(c.xMax())) - x0, int(std::ceil(c.yMax())) - y0});
+        }
+        p.widget->draw(ui);
+        ++drawn_;
+        if (p.pixelClip) list.popClip();
+    }
+}
+
+} // namespace platform
