@@ -3,6 +3,8 @@
 #include "app/Hooks.h"
 #include "app/Options.h"
 #include "platform/app/Application.h"
+#include "platform/graphics/Renderer.h"
+#include "platform/ui/UIInput.h"
 
 #include <filesystem>
 #include <memory>
@@ -30,15 +32,36 @@ public:
     AppHooks& hooks() { return *hooks_; }
     const std::filesystem::path& contentFolder() const { return contentFolder_; }
 
+    platform::Renderer& renderer() { return renderer_; }
+    platform::UIInput& uiInput() { return uiInput_; }
+
     /// Runs the game until it quits.
     void run() { application_.run(); }
 
 private:
+    /// The mouse, as touch 0, reaches the UI.
+    class PointerToUi : public platform::PointerListener {
+    public:
+        explicit PointerToUi(platform::UIInput& ui) : ui_(ui) {}
+        void pointerDown(int id, platform::Vec2 position) override { ui_.pointerDown(position, id); }
+        void pointerMove(int id, platform::Vec2 position) override { ui_.pointerMove(position, id); }
+        void pointerUp(int id, platform::Vec2 position) override { ui_.pointerUp(position, id); }
+        void wheel(platform::Vec2 delta, platform::Vec2) override { ui_.wheel(delta.y); }
+
+    private:
+        platform::UIInput& ui_;
+    };
+
     static platform::ApplicationSettings settingsFor(const Setup& setup);
+    void wireDrawingAndUi();
 
     std::filesystem::path contentFolder_;
     std::unique_ptr<AppHooks> hooks_;
     platform::Application application_;
+    // Modules of the application's engine, so they go before it does.
+    platform::Renderer renderer_;
+    platform::UIInput uiInput_;
+    PointerToUi pointerToUi_{uiInput_};
 };
 
 } // namespace app

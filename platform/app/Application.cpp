@@ -74,7 +74,9 @@ Application::~Application() {
 
 Application* Application::current() { return currentApplication; }
 
-void Application::setDisplay(std::unique_ptr<Display> display) { display_ = std::move(display); }
+void Application::wrapDisplay(const std::function<std::unique_ptr<Display>(std::unique_ptr<Display>)>& wrap) {
+    display_ = wrap(std::move(display_));
+}
 
 void Application::addShutdownHook(std::function<void()> hook) { shutdownHooks_.push_back(std::move(hook)); }
 

@@ -61,8 +61,8 @@ public:
     const std::filesystem::path& dataFolder() const { return settings_.dataFolder; }
     bool headless() const { return settings_.headless; }
 
-    /// Shows frames on another display from now on (the renderer's, in place of the plain one).
-    void setDisplay(std::unique_ptr<Display> display);
+    /// Shows frames on the display `wrap` makes of the one used so far (the renderer's, around the plain one).
+    void wrapDisplay(const std::function<std::unique_ptr<Display>(std::unique_ptr<Display>)>& wrap);
 
     /// Feeds one window, keyboard or mouse event to the game. Events made up by the driver take the
     /// same way as those SDL reports.

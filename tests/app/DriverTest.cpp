@@ -195,7 +195,7 @@ TEST_F(DriverTest, ResizeAndScreenshotWorkOffscreen) {
     EXPECT_EQ(bigEndian(16), 800u);
     EXPECT_EQ(bigEndian(20), 600u);
 
-    testing_support::ExpectLog expected("cannot save the screenshot");
+    testing_support::ExpectLog expected("missing/x.png");
     const auto failure = driver->run(lines("screenshot " + (folder.path() / "missing" / "x.png").string()));
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->line, 1);
