@@ -1,6 +1,7 @@
 #include "app/Driver.h"
 
 #include "app/MulverApp.h"
+#include "app/Script.h"
 #include "app/WidgetProbe.h"
 
 #include <charconv>
@@ -30,19 +31,19 @@ std::optional<std::string> checkArg(Driver::Arg kind, const std::string& word) {
     case Driver::Arg::Word: return std::nullopt;
     case Driver::Arg::Direction:
         if (word == "down" || word == "up") return std::nullopt;
-        return "\"" + word + "\" is not down or up";
+        return quoteWord(word) + " is not down or up";
     case Driver::Arg::Key:
         if (platform::keyFromName(word)) return std::nullopt;
-        return "no key is named \"" + word + "\"";
+        return "no key is named " + quoteWord(word);
     case Driver::Arg::Seconds:
         if (parseSeconds(word)) return std::nullopt;
-        return "\"" + word + "\" is not a number of seconds";
+        return quoteWord(word) + " is not a number of seconds";
     case Driver::Arg::Count:
         if (parseInteger<std::uint64_t>(word, 0, 10'000'000)) return std::nullopt;
-        return "\"" + word + "\" is not a count";
+        return quoteWord(word) + " is not a count";
     case Driver::Arg::Pixels:
         if (parseInteger<int>(word, 1, 16384)) return std::nullopt;
-        return "\"" + word + "\" is not a size in pixels";
+        return quoteWord(word) + " is not a size in pixels";
     }
     return std::nullopt;
 }
@@ -55,8 +56,6 @@ std::optional<std::string> simulateWindow(Driver& driver, Kind kind) {
     driver.app().application().simulate({kind, platform::Key::Unknown, {}});
     return std::nullopt;
 }
-
-std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 } // namespace
 
@@ -84,7 +83,7 @@ const std::vector<Driver::Command>& Driver::commands() {
          [](Driver& d, auto args) {
              return d.widgets_.click(args[0])
                         ? std::nullopt
-                        : std::optional<std::string>("nothing visible to click is named " + inQuotes(args[0]));
+                        : std::optional<std::string>("nothing visible to click is named " + quoteWord(args[0]));
          }},
         {"wait",
          {A::Seconds},
@@ -104,7 +103,7 @@ const std::vector<Driver::Command>& Driver::commands() {
          [](Driver& d, auto args) {
              return d.app().application().display().saveScreenshot(args[0])
                         ? std::nullopt
-                        : std::optional<std::string>("cannot write " + inQuotes(args[0]));
+                        : std::optional<std::string>("cannot write " + quoteWord(args[0]));
          }},
         {"resize",
          {A::Pixels, A::Pixels},
@@ -130,12 +129,12 @@ std::optional<ScriptError> Driver::check(std::span<const ScriptLine> lines) cons
         const auto& table = commands();
         auto command =
             std::find_if(table.begin(), table.end(), [&](const Command& c) { return c.name == line.command; });
-        if (command == table.end()) return fail("no command is named \"" + line.command + "\"");
+        if (command == table.end()) return fail("no command is named " + quoteWord(line.command));
 
         if (command->name == "expect") {
             if (line.args.empty()) return fail("expect wants a kind");
             const auto* entry = expectations_.find(line.args[0]);
-            if (!entry) return fail("no expectation is named \"" + line.args[0] + "\"");
+            if (!entry) return fail("no expectation is named " + quoteWord(line.args[0]));
             if (line.args.size() - 1 != entry->arguments) return fail("usage: expect " + entry->usage);
             continue;
         }
@@ -157,7 +156,7 @@ std::optional<Driver::Failure> Driver::run(std::span<const ScriptLine> lines) {
         auto command =
             std::find_if(table.begin(), table.end(), [&](const Command& c) { return c.name == line.command; });
         if (command == table.end()) {
-            failure = Failure{line.number, "no command is named \"" + line.command + "\""};
+            failure = Failure{line.number, "no command is named " + quoteWord(line.command)};
             break;
         }
         if (auto why = command->run(*this, line.args)) {
@@ -178,7 +177,7 @@ void Driver::runSeconds(double seconds) { runFrames(platform::SimulatedClock::fr
 
 std::optional<std::string> Driver::expect(std::span<const std::string> args) {
     const auto* entry = expectations_.find(args[0]);
-    if (!entry) return "no expectation is named \"" + args[0] + "\"";
+    if (!entry) return "no expectation is named " + quoteWord(args[0]);
     ExpectationContext context{app_, widgets_, logged_};
     return entry->check(context, args.subspan(1));
 }

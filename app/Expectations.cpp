@@ -1,31 +1,26 @@
 #include "app/Expectations.h"
 
+#include "app/Script.h"
 #include "app/WidgetProbe.h"
 
 namespace app {
-namespace {
-
-std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
-
-} // namespace
-
 ExpectationRegistry ExpectationRegistry::withGeneralKinds() {
     ExpectationRegistry registry;
     registry.add("visible", 1, "visible NAME", [](ExpectationContext& context, std::span<const std::string> args) {
         return context.widgets.isVisible(args[0])
                    ? std::nullopt
-                   : std::optional<std::string>("nothing visible is named " + inQuotes(args[0]));
+                   : std::optional<std::string>("nothing visible is named " + quoteWord(args[0]));
     });
     registry.add("text", 2, "text NAME \"TEXT\"",
                  [](ExpectationContext& context, std::span<const std::string> args) -> std::optional<std::string> {
                      const auto shown = context.widgets.text(args[0]);
-                     if (!shown) return "no visible label is named " + inQuotes(args[0]);
-                     if (*shown != args[1]) return inQuotes(args[0]) + " shows " + inQuotes(*shown);
+                     if (!shown) return "no visible label is named " + quoteWord(args[0]);
+                     if (*shown != args[1]) return quoteWord(args[0]) + " shows " + quoteWord(*shown);
                      return std::nullopt;
                  });
     registry.add("log", 1, "log \"TEXT\"", [](ExpectationContext& context, std::span<const std::string> args) {
         return context.logged(args[0]) ? std::nullopt
-                                       : std::optional<std::string>("no log line contains " + inQuotes(args[0]));
+                                       : std::optional<std::string>("no log line contains " + quoteWord(args[0]));
     });
     return registry;
 }

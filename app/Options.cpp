@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include "app/Script.h"
 #include "platform/app/Window.h"
 
 #include <CLI/CLI.hpp>
@@ -96,14 +97,14 @@ ParsedOptions parseOptions(Program program, const std::vector<std::string>& args
             constexpr auto minimum = platform::Window::minimumSize;
             return {std::nullopt, 2,
                     name + ": --size wants WxH of at least " + std::to_string(minimum.width) + "x" +
-                        std::to_string(minimum.height) + ", not \"" + size + "\"\n"};
+                        std::to_string(minimum.height) + ", not " + quoteWord(size) + "\n"};
         }
         options.size = *parsed;
     }
     if (!seed.empty()) {
         const auto [end, error] = std::from_chars(seed.data(), seed.data() + seed.size(), options.seed);
         if (error != std::errc() || end != seed.data() + seed.size())
-            return {std::nullopt, 2, name + ": --seed wants a whole number, not \"" + seed + "\"\n"};
+            return {std::nullopt, 2, name + ": --seed wants a whole number, not " + quoteWord(seed) + "\n"};
     }
     if (!dataDir.empty()) {
         options.dataDir = dataDir;

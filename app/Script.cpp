@@ -36,6 +36,18 @@ std::variant<std::vector<std::string>, std::string> splitWords(std::string_view 
     return words;
 }
 
+std::string quoteWord(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted.push_back('"');
+    for (const char c : text) {
+        if (c == '"' || c == '\\') quoted.push_back('\\');
+        quoted.push_back(c);
+    }
+    quoted.push_back('"');
+    return quoted;
+}
+
 std::variant<std::vector<ScriptLine>, ScriptError> splitScript(std::string_view text) {
     std::vector<ScriptLine> lines;
     int number = 0;

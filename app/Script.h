@@ -22,6 +22,9 @@ struct ScriptError {
 /// quotes, and # starts a comment outside them. An error text for an unclosed quote.
 std::variant<std::vector<std::string>, std::string> splitWords(std::string_view line);
 
+/// The text in double quotes, as a script writes it and as messages show it.
+std::string quoteWord(std::string_view text);
+
 /// The lines that have a command, numbered from 1 as in the file.
 std::variant<std::vector<ScriptLine>, ScriptError> splitScript(std::string_view text);
 
