@@ -22,12 +22,12 @@ class DriveProbe : public platform::Component {
     MULVER_COMPONENT(DriveProbe, platform::Component)
 public:
     int leftFrames = 0;
-    void onUpdate() override {
+    void onFrame() override {
         if (platform::Input::current()->isKeyDown(Key::Left)) ++leftFrames;
     }
-    void onApplicationFocus(bool focused) override { journal.push_back(focused ? "focus true" : "focus false"); }
-    void onApplicationPause(bool paused) override { journal.push_back(paused ? "pause true" : "pause false"); }
-    void onApplicationQuit() override { journal.push_back("quit"); }
+    void onFocused(bool focused) override { journal.push_back(focused ? "focus true" : "focus false"); }
+    void onPaused(bool paused) override { journal.push_back(paused ? "pause true" : "pause false"); }
+    void onQuitting() override { journal.push_back("quit"); }
 };
 MULVER_REGISTER_COMPONENT(DriveProbe)
 

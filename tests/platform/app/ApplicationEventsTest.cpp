@@ -19,9 +19,9 @@ std::vector<std::string> events;
 class AppEventRecorder : public Component {
     MULVER_COMPONENT(AppEventRecorder, Component)
 public:
-    void onApplicationFocus(bool focused) override { events.push_back(focused ? "focus true" : "focus false"); }
-    void onApplicationPause(bool paused) override { events.push_back(paused ? "pause true" : "pause false"); }
-    void onApplicationQuit() override { events.push_back("quit"); }
+    void onFocused(bool focused) override { events.push_back(focused ? "focus true" : "focus false"); }
+    void onPaused(bool paused) override { events.push_back(paused ? "pause true" : "pause false"); }
+    void onQuitting() override { events.push_back("quit"); }
 };
 MULVER_REGISTER_COMPONENT(AppEventRecorder)
 
