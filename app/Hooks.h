@@ -3,13 +3,13 @@
 #include <memory>
 
 namespace platform {
-class Application;
 class Engine;
 } // namespace platform
 
 namespace app {
 
 class ExpectationRegistry;
+class MulverApp;
 
 /// What the game gives the application: its scenes, its first scene, what to write before the process
 /// ends, and the checks its driver scripts may use. The application calls them in this order at start;
@@ -18,7 +18,7 @@ class AppHooks {
 public:
     virtual ~AppHooks() = default;
     /// Wires the game into the running application: engine modules, pointer and resize listeners.
-    virtual void attach(platform::Application& /*application*/) {}
+    virtual void attach(MulverApp& /*app*/) {}
     virtual void registerScenes(platform::Engine& engine) = 0;
     /// Asks for the first scene; it comes in at the start of the first frame. Broken content throws here.
     virtual void loadFirstScene(platform::Engine& engine) = 0;

@@ -3,6 +3,7 @@
 #include "app/RendererDisplay.h"
 #include "platform/app/PlainDisplay.h"
 #include "platform/core/Random.h"
+#include "platform/scene/AssetName.h"
 #include "platform/ui/UIRoot.h"
 
 namespace app {
@@ -25,10 +26,15 @@ MulverApp::MulverApp(const Setup& setup, std::unique_ptr<platform::FrameClock> c
     else
         platform::Random::shared().seedFromEntropy();
     wireDrawingAndUi();
-    hooks_->attach(application_);
+    registerAssetChecks();
+    hooks_->attach(*this);
     hooks_->registerScenes(application_.engine());
     hooks_->loadFirstScene(application_.engine());
     application_.addShutdownHook([this] { hooks_->flush(); });
+}
+
+void MulverApp::registerAssetChecks() {
+    platform::AssetValidators::shared().set("sprite", [this](std::string_view name) { return sprites_.exists(name); });
 }
 
 void MulverApp::wireDrawingAndUi() {

@@ -3,7 +3,11 @@
 #include "app/Hooks.h"
 #include "app/Options.h"
 #include "platform/app/Application.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/graphics/Renderer.h"
+#include "platform/graphics/SpriteLibrary.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/ContentLoader.h"
 #include "platform/ui/UIInput.h"
 
 #include <filesystem>
@@ -33,6 +37,8 @@ public:
     const std::filesystem::path& contentFolder() const { return contentFolder_; }
 
     platform::Renderer& renderer() { return renderer_; }
+    platform::ContentLoader& content() { return content_; }
+    platform::SpriteLibrary& sprites() { return sprites_; }
     platform::UIInput& uiInput() { return uiInput_; }
 
     /// Runs the game until it quits.
@@ -54,11 +60,17 @@ private:
 
     static platform::ApplicationSettings settingsFor(const Setup& setup);
     void wireDrawingAndUi();
+    void registerAssetChecks();
 
     std::filesystem::path contentFolder_;
     std::unique_ptr<AppHooks> hooks_;
     platform::Application application_;
-    // Modules of the application's engine, so they go before it does.
+    // Modules of the application's engine, so they go before it does. Physics comes before drawing,
+    // which shows bodies interpolated.
+    platform::PhysicsWorld physics_{application_.engine()};
+    platform::AudioDevice audio_{application_.engine(), contentFolder_};
+    platform::SpriteLibrary sprites_{contentFolder_ / "sprites"};
+    platform::ContentLoader content_{contentFolder_};
     platform::Renderer renderer_;
     platform::UIInput uiInput_;
     PointerToUi pointerToUi_{uiInput_};

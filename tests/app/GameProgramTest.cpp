@@ -1,5 +1,6 @@
 #include "app/TemporaryFolder.h"
 #include "tests/app/Subprocess.h"
+#include "tests/app/X11Tools.h"
 
 #include <gtest/gtest.h>
 
@@ -12,44 +13,11 @@
 using testing_support::builtProgram;
 using testing_support::runProgram;
 using testing_support::Subprocess;
+using namespace testing_support::x11;
 
 namespace {
 
 using Environment = std::map<std::string, std::optional<std::string>>;
-
-bool hasDisplay() {
-    const char* display = std::getenv("DISPLAY");
-    return display && *display;
-}
-
-/// Runs a shell command and answers what it printed, or none when it failed.
-std::optional<std::string> shell(const std::string& command) {
-    std::string output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return std::nullopt;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    return ::pclose(pipe) == 0 ? std::optional(output) : std::nullopt;
-}
-
-std::optional<std::pair<int, int>> windowSize(const std::string& window) {
-    const auto geometry = shell("xdotool getwindowgeometry " + window);
-    std::smatch match;
-    if (!geometry || !std::regex_search(*geometry, match, std::regex(R"(Geometry: (\d+)x(\d+))"))) return std::nullopt;
-    return std::pair(std::stoi(match[1]), std::stoi(match[2]));
-}
-
-/// The Mulver window of that process, waiting for it to appear.
-std::optional<std::string> findWindow(int pid) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        if (auto found = shell("xdotool search --pid " + std::to_string(pid) + " --name '^Mulver$' 2>/dev/null")) {
-            const auto line = found->substr(0, found->find('\n'));
-            if (!line.empty()) return line;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return std::nullopt;
-}
 
 struct GameProgram : testing::Test {
     app::TemporaryFolder folder{"mulver-game-program"};
@@ -105,6 +73,7 @@ TEST_F(GameProgram, BadStartsGetOneLineAndANonZeroExit) {
 TEST_F(GameProgram, RunsInAWindowThatResizesAndClosesCleanly) {
     if (!hasDisplay()) GTEST_SKIP() << "needs an X display (./check runs the tests under Xvfb)";
     if (!shell("command -v xdotool")) GTEST_SKIP() << "needs xdotool";
+    ScreenLock screen;
 
     Subprocess game(builtProgram("mulver"), {"--data-dir", data.string(), "--size", "1024x640"}, environment);
     const auto window = findWindow(game.pid());
