@@ -125,10 +125,12 @@ TEST(WindowClicks, ATemplateOfWidgetsAnswersRealClicksAndDragsAtTwoSizes) {
         ASSERT_TRUE(shell(at(buttonX, buttonY) + " click 1"));
         const auto [listX, listY] = pixelOf(220, -120, width, height);
         ASSERT_TRUE(shell(at(listX, listY) + " mousedown 1"));
+        // A hand moves over many frames, also in a slow sanitizer build.
         for (int step = 1; step <= 10; ++step) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));
             shell(at(listX, listY - step * 20));
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
         ASSERT_TRUE(shell(at(listX, listY - 200) + " mouseup 1"));
         std::this_thread::sleep_for(std::chrono::milliseconds(800));
 
