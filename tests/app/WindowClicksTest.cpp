@@ -65,8 +65,10 @@ class WindowShot {
 public:
     WindowShot(const std::string& window, const std::filesystem::path& file) {
         if (!captureWindow(window, file.string())) return;
-        surface_ = IMG_Load(file.string().c_str());
-        if (surface_) surface_ = SDL_ConvertSurfaceFormat(surface_, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_Surface* loaded = IMG_Load(file.string().c_str());
+        if (!loaded) return;
+        surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
     }
     ~WindowShot() {
         if (surface_) SDL_FreeSurface(surface_);
