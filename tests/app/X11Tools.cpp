@@ -65,14 +65,22 @@ bool captureWindow(const std::string& window, const std::string& file) {
 }
 
 std::optional<std::string> findWindow(int pid) {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        if (auto found = shell("xdotool search --pid " + std::to_string(pid) + " --name '^Mulver$' 2>/dev/null")) {
-            const auto line = found->substr(0, found->find('\n'));
-            if (!line.empty()) return line;
-        }
+    // The window may be made again once the renderer is chosen: take one that stays for a while.
+    std::string candidate;
+    int seen = 0;
+    for (int attempt = 0; attempt < 150 && seen < 3; ++attempt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const auto found = shell("xdotool search --pid " + std::to_string(pid) + " --name '^Mulver$' 2>/dev/null");
+        const auto line = found ? found->substr(0, found->find('\n')) : std::string();
+        if (line.empty() || !shell("xdotool getwindowgeometry " + line + " >/dev/null 2>&1")) {
+            seen = 0;
+            continue;
+        }
+        seen = line == candidate ? seen + 1 : 1;
+        candidate = line;
     }
-    return std::nullopt;
+    if (seen < 3) return std::nullopt;
+    return candidate;
 }
 
 } // namespace testing_support::x11
