@@ -6,7 +6,8 @@
 
 namespace platform {
 class Engine;
-}
+class UIInput;
+} // namespace platform
 
 namespace app {
 
@@ -21,17 +22,18 @@ public:
     virtual bool click(std::string_view name) = 0;
 };
 
-/// Answers from the scene alone: an object is visible while active in the hierarchy. It knows no
-/// labels and clicks nothing.
+/// Answers from the scene and the UI: an object is visible while active in the hierarchy; a label's text is
+/// what it shows; a click is a press and release at the widget's centre, as a hand would give it.
 class SceneWidgetProbe : public WidgetProbe {
 public:
-    explicit SceneWidgetProbe(platform::Engine& engine) : engine_(engine) {}
+    SceneWidgetProbe(platform::Engine& engine, platform::UIInput& input) : engine_(engine), input_(input) {}
     bool isVisible(std::string_view name) override;
-    std::optional<std::string> text(std::string_view) override { return std::nullopt; }
-    bool click(std::string_view) override { return false; }
+    std::optional<std::string> text(std::string_view name) override;
+    bool click(std::string_view name) override;
 
 private:
     platform::Engine& engine_;
+    platform::UIInput& input_;
 };
 
 } // namespace app

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
         const app::MulverApp::Setup setup{options, app::findContentFolder(app::executableFolder(), environment), true,
                                           options.seed};
         app::MulverApp game(setup, std::make_unique<platform::SimulatedClock>(), app::makeGameHooks());
-        app::SceneWidgetProbe widgets(game.application().engine());
+        app::SceneWidgetProbe widgets(game.application().engine(), game.uiInput());
         auto expectations = app::ExpectationRegistry::withGeneralKinds();
         game.hooks().addExpectations(expectations);
         app::Driver driver(

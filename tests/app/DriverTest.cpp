@@ -76,7 +76,7 @@ struct DriverTest : testing::Test {
         setup.seed = 7;
         app = std::make_unique<MulverApp>(setup, std::make_unique<platform::SimulatedClock>(),
                                           std::make_unique<TestHooks>());
-        widgets = std::make_unique<SceneWidgetProbe>(app->application().engine());
+        widgets = std::make_unique<SceneWidgetProbe>(app->application().engine(), app->uiInput());
         auto expectations = ExpectationRegistry::withGeneralKinds();
         app->hooks().addExpectations(expectations);
         driver = std::make_unique<Driver>(*app, *widgets, testing_support::logged, std::move(expectations));
@@ -234,4 +234,39 @@ TEST(DriveProgram, ExitCodesTellPassFailAndBadScripts) {
     EXPECT_EQ(noContent.code, 1);
     EXPECT_EQ(noContent.output.find("mulver-drive: the game's content is missing"), 0u) << noContent.output;
     EXPECT_EQ(std::count(noContent.output.begin(), noContent.output.end(), '\n'), 1) << noContent.output;
+}
+
+TEST(DriverOnContent, ClicksAVisibleWidgetByNameAndReadsLabels) {
+    TemporaryFolder folder{"mulver-driver-content"};
+    const auto content = folder.path() / "content";
+    std::filesystem::create_directories(content / "scenes");
+    std::ofstream(content / "scenes" / "scenes.xml") << R"(<scenes><scene index="0" name="Menu"/></scenes>)";
+    std::ofstream(content / "scenes" / "Menu.xml") << R"(<scene>
+  <object name="UICamera"><Camera projection="1"/></object>
+  <object name="UIRoot">
+    <UIRoot/>
+    <object name="Title" position="0,300"><Label text="Hello" fontSize="30" size="400,50"/></object>
+    <object name="Go" position="0,0">
+      <UISprite size="200,80" receivesEvents="true"/>
+      <PlayTween tweenTarget="../Panel" ifTargetInactive="1"/>
+    </object>
+    <object name="Panel" active="false" position="0,-200">
+      <UISprite size="300,100"/><TweenAlpha from="0" to="1" duration="0.1"/>
+    </object>
+  </object>
+</scene>)";
+    MulverApp::Setup setup;
+    setup.options.dataDir = folder.path() / "data";
+    setup.options.size = {1024, 768};
+    setup.contentFolder = content;
+    setup.headless = true;
+    setup.seed = 1;
+    MulverApp game(setup, std::make_unique<platform::SimulatedClock>(), makeGameHooks());
+    SceneWidgetProbe widgets(game.application().engine(), game.uiInput());
+    Driver driver(game, widgets, testing_support::logged, ExpectationRegistry::withGeneralKinds());
+
+    const auto failure =
+        driver.run(lines("frames 2\nexpect text Title \"Hello\"\nclick Go\nframes 10\nexpect visible Panel"));
+    EXPECT_FALSE(failure) << failure->line << ": " << failure->message;
+    EXPECT_EQ(driver.run(lines("click Nowhere"))->line, 1) << "a widget that is not there fails its line";
 }
