@@ -107,7 +107,7 @@ std::optional<GameSaveData> SaveStore::loadGame(const std::string& folder, const
     const Decoder<GameSaveData> decodePlayer = [](std::span<const std::uint8_t> file) {
         return SaveFormat::tryDecodePlayer(file);
     };
-    const Decoder<GameSaveData> decodeLegacy = [](std::span<const std::uint8_t> file) {
+    const Decoder<GameSaveData> decodeLegacy = [this](std::span<const std::uint8_t> file) {
         return decodeLegacySlot(file);
     };
     if (auto save = tryLoad(player, FileKind::Current, decodePlayer)) {
@@ -115,7 +115,7 @@ std::optional<GameSaveData> SaveStore::loadGame(const std::string& folder, const
             if (auto newer = tryLoad(path, FileKind::Legacy, decodeLegacy, false)) return newer;
         }
         if (tryLoadWorld(path, *save)) {
-            if (auto problem = save->findPlayProblem())
+            if (auto problem = playCheck(*save))
                 KVOLogController::logw("Save file is damaged: " + player + " (" + *problem + ")");
             else
                 return save;
@@ -172,7 +172,7 @@ std::optional<Config> SaveStore::decodeLegacyConfig(std::span<const std::uint8_t
 
 std::optional<GameSaveData> SaveStore::decodeLegacySlot(std::span<const std::uint8_t> bytes) {
     GameSaveData save = LegacyRecords::slotFromNrbf(LegacyRecords::read(bytes));
-    if (auto problem = save.findPlayProblem()) throw LegacyReadError("the slot cannot be played: " + *problem);
+    if (auto problem = playCheck(save)) throw LegacyReadError("the slot cannot be played: " + *problem);
     return save;
 }
 

@@ -48,6 +48,12 @@ public:
     /// How old a legacy companion must be before an ordinary save rewrites it.
     double oldFileSaveIntervalSeconds = 300.0;
 
+    /// Why a loaded slot cannot be played, or nothing; such a slot counts as damaged. Tests of the file handling
+    /// may accept smaller worlds.
+    std::function<std::optional<std::string>(const GameSaveData&)> playCheck = [](const GameSaveData& save) {
+        return save.findPlayProblem();
+    };
+
     /// Stands in when configuration files exist but none can be read: the members of the last legacy
     /// configuration read, over a new configuration.
     Config convertingConfig;
@@ -77,7 +83,7 @@ private:
     std::optional<T> tryLoad(const std::string& path, FileKind kind, const Decoder<T>& decode, bool withBackup = true);
 
     std::optional<Config> decodeLegacyConfig(std::span<const std::uint8_t> bytes);
-    static std::optional<GameSaveData> decodeLegacySlot(std::span<const std::uint8_t> bytes);
+    std::optional<GameSaveData> decodeLegacySlot(std::span<const std::uint8_t> bytes);
     bool tryLoadWorld(const std::string& path, GameSaveData& save);
     WorldPartsState& getStateFor(GameSaveData& save, const std::string& path);
 
