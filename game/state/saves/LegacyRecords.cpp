@@ -382,7 +382,7 @@ NrbfValue LegacyRecords::toNrbf(const GameSaveData& save) {
     return object;
 }
 
-GameSaveData LegacyRecords::slotFromNrbf(const NrbfValue& value) {
+GameSaveData LegacyRecords::slotFromNrbf(NrbfValue value) {
     const NrbfObject& object = rootOfClass(value, SLOT_CLASS);
     GameSaveData save;
     save.isTutorial = exactMember<bool>(object, "isTutorial");
@@ -399,10 +399,12 @@ GameSaveData LegacyRecords::slotFromNrbf(const NrbfValue& value) {
                 cells.emplace_back();
                 continue;
             }
-            const NrbfArray* array = column.array();
-            const auto* bytes = array ? array->primitivesAs<std::uint8_t>() : nullptr;
+            // The stream's value is this call's own, so its columns move into the world rather than being copied.
+            const auto& array = column.sharedArray();
+            auto* bytes =
+                array && array->isPrimitive() ? std::get_if<std::vector<std::uint8_t>>(&array->primitives) : nullptr;
             if (!bytes) fail("a world column is not bytes");
-            cells.emplace_back(*bytes);
+            cells.emplace_back(std::move(*bytes));
         }
     }
     save.activePositionX = exactMember<float>(object, "activePositionX");

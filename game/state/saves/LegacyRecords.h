@@ -36,7 +36,8 @@ public:
     static Config configFromNrbf(const platform::NrbfValue& value, Config& recoveryCopy);
 
     static platform::NrbfValue toNrbf(const GameSaveData& save);
-    static GameSaveData slotFromNrbf(const platform::NrbfValue& value);
+    /// Takes the stream's value: its world columns move into the slot.
+    static GameSaveData slotFromNrbf(platform::NrbfValue value);
 
     static platform::NrbfValue toNrbf(const GameData& data);
     static GameData oldSlotFromNrbf(const platform::NrbfValue& value);
