@@ -20,8 +20,16 @@ namespace {
 
 const std::string CORE_LIBRARY = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 
-std::string typeArgument(std::string_view type) { return "[" + std::string(type) + ", " + CORE_LIBRARY + "]"; }
-std::string primitiveTypeName(NrbfPrimitive type) { return "System." + std::string(platform::nrbfPrimitiveName(type)); }
+std::string typeArgument(std::string_view type) {
+    std::string text("[");
+    text.append(type).append(", ").append(CORE_LIBRARY).append("]");
+    return text;
+}
+std::string primitiveTypeName(NrbfPrimitive type) {
+    std::string text("System.");
+    text.append(platform::nrbfPrimitiveName(type));
+    return text;
+}
 
 const std::string PAIR_LIST = "System.Collections.Generic.List`1[" + typeArgument("System.Int32[]") + "]";
 const std::string ARRAY_LIST = "System.Collections.ArrayList";

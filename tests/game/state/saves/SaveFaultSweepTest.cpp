@@ -58,7 +58,7 @@ protected:
             EXPECT_EQ(cells.size(), 1u) << what << ", rows from " << start;
             EXPECT_TRUE(cells.contains(1) || cells.contains(2)) << what;
         }
-        if (!GetParam()) EXPECT_EQ(world[0]->front() == 1, loaded->activeMoney == 1000) << what;
+        if (!GetParam()) { EXPECT_EQ(world[0]->front() == 1, loaded->activeMoney == 1000) << what; }
     }
 };
 
