@@ -165,12 +165,12 @@ TEST_F(LegacyConversionTest, ConvertersDefaultNegativesAndRefuseOverflow) {
         testing_support::ExpectLog missing("Miss field... ");
         EXPECT_EQ(LegacyConversion::convert<std::uint8_t>(std::nullopt, 3, 255),
                   (std::vector<std::uint8_t>{255, 255, 255}));
-        EXPECT_EQ(missing.count(), 1);
+        EXPECT_EQ(missing.count(), saves_test::expectedCount(1));
     }
     testing_support::ExpectLog failed("Error in convert - def: 0");
     testing_support::ExpectLog overflow("too large");
     EXPECT_FALSE(LegacyConversion::convert<std::uint8_t>(std::vector<std::int32_t>{300}, 3, 0));
-    EXPECT_EQ(failed.count(), 1);
+    EXPECT_EQ(failed.count(), saves_test::expectedCount(1));
 }
 
 TEST_F(LegacyConversionTest, AnOldSlotIsConvertedAndSaved) {
@@ -232,7 +232,7 @@ TEST_F(LegacyConversionTest, MissingCellsAreGeneratedOnlyOnTheMainThread) {
     testing_support::ExpectLog generated("Error in field array... It can't happen - random new!!");
     GameSaveData onMain;
     EXPECT_TRUE(LegacyConversion::convertFromOld(onMain, data, "/savedGames2.gd", true, utils));
-    EXPECT_EQ(generated.count(), 1000);
+    EXPECT_EQ(generated.count(), saves_test::expectedCount(1000));
     EXPECT_TRUE(utils.fileExistV2("/savedGames2.gd"));
 }
 

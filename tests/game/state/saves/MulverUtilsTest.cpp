@@ -3,6 +3,7 @@
 #include "game/state/saves/SafeFile.h"
 #include "game/state/saves/SaveHost.h"
 
+#include "tests/game/state/saves/SaveTestSupport.h"
 #include "tests/game/state/saves/StoreFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -49,7 +50,7 @@ TEST_F(MulverUtilsTest, NothingToSaveIsNoFailureButStampsNothing) {
 TEST_F(MulverUtilsTest, FailuresBecomeWarningsOrACappedDialog) {
     faults.plan({.operation = FileOperation::Write, .error = FileError::DiskFull, .persistent = true});
     EXPECT_FALSE(utils.Save(configOf(1), false));
-    EXPECT_TRUE(testing_support::logged("Save failed: "));
+    EXPECT_TRUE(saves_test::wasLogged("Save failed: "));
     EXPECT_TRUE(host.dialogs.empty());
 
     faults.plan({.operation = FileOperation::Write, .error = FileError::AccessDenied, .persistent = true});

@@ -166,7 +166,7 @@ TEST_F(SafeFileTest, KeepsTheFirstBrokenCopyOnly) {
     memory.files.erase(path + ".broken");
     faults.failAt(1, platform::FileError::DiskFull, platform::FileOperation::Copy);
     EXPECT_FALSE(SafeFile::keepBrokenCopy(faults, path));
-    EXPECT_TRUE(testing_support::logged("Couldn't keep a copy of the broken file: "));
+    EXPECT_TRUE(saves_test::wasLogged("Couldn't keep a copy of the broken file: "));
 }
 
 } // namespace

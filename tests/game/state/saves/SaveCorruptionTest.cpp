@@ -6,6 +6,7 @@
 #include "game/state/saves/SaveHost.h"
 #include "game/state/saves/WorldParts.h"
 
+#include "tests/game/state/saves/SaveTestSupport.h"
 #include "tests/game/state/saves/StoreFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -124,8 +125,8 @@ TEST_F(SaveCorruption, ADamagedFileIsAWarningAndAFallbackToItsBackup) {
             ASSERT_TRUE(config && loaded) << name;
             EXPECT_TRUE(config->activeCoins == 100 || config->activeCoins == 200) << name;
             EXPECT_TRUE(loaded->activeMoney == 1000 || loaded->activeMoney == 2000) << name;
-            EXPECT_TRUE(testing_support::logged("Save file is damaged: ") ||
-                        testing_support::logged("Couldn't read old save "))
+            EXPECT_TRUE(saves_test::wasLogged("Save file is damaged: ") ||
+                        saves_test::wasLogged("Couldn't read old save "))
                 << name;
             ASSERT_TRUE(memory.has(file + ".broken")) << name << (truncate ? " truncated" : " flipped");
             EXPECT_EQ(memory.at(file + ".broken"), damaged) << name;

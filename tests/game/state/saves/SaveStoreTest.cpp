@@ -5,6 +5,7 @@
 #include "game/state/saves/SaveFormat.h"
 #include "game/state/saves/WorldPartsState.h"
 
+#include "tests/game/state/saves/SaveTestSupport.h"
 #include "tests/game/state/saves/StoreFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -110,7 +111,7 @@ TEST_F(SaveStoreTest, TheLegacyCompanionIsRewrittenEveryFiveMinutesOrWhenForced)
 TEST_F(SaveStoreTest, ASaveWithoutAWorldWritesNothing) {
     GameSaveData empty;
     EXPECT_FALSE(store->saveGame(slotFolder, slotName, empty, true));
-    EXPECT_TRUE(testing_support::logged("Not saving /savedGames1.gdd: the save has no world"));
+    EXPECT_TRUE(saves_test::wasLogged("Not saving /savedGames1.gdd: the save has no world"));
     EXPECT_TRUE(memory.files.empty());
 }
 
@@ -193,7 +194,7 @@ TEST_F(SaveStoreTest, AnUnplayableSlotFallsBackToItsBackup) {
     const auto loaded = store->loadGame(slotFolder, slotName);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->worldTypeID, good.worldTypeID);
-    EXPECT_TRUE(testing_support::logged("unknown world 9"));
+    EXPECT_TRUE(saves_test::wasLogged("unknown world 9"));
 
     // The next save replaces the unplayable file and keeps the good backup.
     store->saveGame(slotFolder, slotName, broken, false);

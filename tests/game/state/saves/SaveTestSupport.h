@@ -1,13 +1,21 @@
 #pragma once
 
+#include "framework/logging/KVOConst.h"
+#include "framework/logging/KVOLogController.h"
 #include "game/state/GameSaveData.h"
 #include "platform/core/Random.h"
 #include "platform/device/GuidSource.h"
+
+#include "tests/support/LogCapture.h"
 
 #include <cstdint>
 #include <string>
 
 namespace saves_test {
+
+/// The logger prints nothing in the release build, so expected lines are looked for only outside it.
+inline bool wasLogged(std::string_view fragment) { return KVOConst::isRelease || testing_support::logged(fragment); }
+inline int expectedCount(int count) { return KVOConst::isRelease ? 0 : count; }
 
 /// A playable slot of world 0, generated once from a fixed seed; each call gives a fresh copy.
 inline GameSaveData playableSlot() {
