@@ -6,7 +6,7 @@ reader with its quoting rules), then checked:
 
 - the file is UTF-8 without a byte-order mark, with LF line ends and no tabs;
 - the header names distinct languages the game knows, English first;
-- every record has a key of letters, digits and underscores and exactly one text per language, none empty
+- every record has a key of letters, digits, underscores and dots and exactly one text per language, none empty
   and none with white space at either end;
 - no key appears twice;
 - placeholders ({0}, %1%) and colour markup ([rrggbb] ... [-]) match across the languages of a key;
@@ -80,7 +80,7 @@ REQUIRED = (
 PLACEHOLDER = re.compile(r"\{\d+\}|%\d+%")
 COLOUR_OPEN = re.compile(r"\[[0-9A-Fa-f]{6}\]")
 COLOUR_CLOSE = "[-]"
-KEY = re.compile(r"^[A-Za-z0-9_]+$")
+KEY = re.compile(r"^[A-Za-z0-9_.]+$")
 
 
 class ByteReader:
@@ -177,7 +177,7 @@ def keys_in_keys_md(path):
         return []
     keys = []
     for line in open(path, encoding="utf-8"):
-        m = re.match(r"^\s*[-*]\s+`([A-Za-z0-9_]+)`", line)
+        m = re.match(r"^\s*[-*]\s+`([A-Za-z0-9_.]+)`", line)
         if m:
             keys.append(m.group(1))
     return keys
@@ -229,10 +229,11 @@ def check(path, strict):
         key = record[0]
         texts = record[1:]
         if not KEY.match(key):
-            errors.append(f"{key!r}: a key holds only letters, digits and underscores")
+            errors.append(f"{key!r}: a key holds only letters, digits, underscores and dots")
         if key in seen:
-            errors.append(f"{key}: duplicate key (again after record {seen[key]})")
-        seen[key] = len(seen) + 1
+            errors.append(f"{key}: duplicate key (first as record {seen[key]})")
+        else:
+            seen[key] = len(seen) + 1
         table[key] = texts
         if len(texts) != len(languages):
             errors.append(f"{key}: {len(texts)} texts for {len(languages)} languages")
