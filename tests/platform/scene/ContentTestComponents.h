@@ -26,7 +26,7 @@ public:
         d.handler("ping", &TestImage::ping);
     }
     void ping() { ++pings; }
-    void onAwake() override { woken.push_back(object().name()); }
+    void onCreated() override { woken.push_back(object().name()); }
 };
 
 class TestButton : public TestImage {
@@ -64,7 +64,7 @@ public:
         d.handler("close", &TestPanel::close);
     }
     void close() { ++closed; }
-    void onAwake() override {
+    void onCreated() override {
         if (auto check = whenAwake) check(*this);
         woken.push_back(object().name());
     }
