@@ -3,6 +3,8 @@
 #include "framework/gui/DialogUtils.h"
 #include "platform/scene/Scene.h"
 
+#include <utility>
+
 namespace gui_test {
 
 std::vector<std::string> events;
@@ -19,7 +21,7 @@ GuiFixture::GuiFixture() {
     sprites = std::make_unique<platform::SpriteLibrary>(std::string(MULVER_SOURCE_CONTENT_DIR) + "/sprites");
     KVO::setContentLoader(content.get());
     // Only the templates a test lists: the game's own list is read from content where a test asks for it.
-    facade->templatePaths.clear();
+    gameTemplatePaths = std::exchange(facade->templatePaths, {});
     frame();
 }
 

@@ -38,6 +38,8 @@ struct GuiFixture : FrameworkFixture {
     platform::UIRoot* root = nullptr;
     std::unique_ptr<platform::ContentLoader> content;
     std::unique_ptr<platform::SpriteLibrary> sprites;
+    /// The facade's own list of templates, which the fixture empties.
+    std::vector<std::string> gameTemplatePaths;
 
     GuiFixture();
     ~GuiFixture() override;
