@@ -20,6 +20,12 @@ void KVOStartStopAnimationScript::playAnimations(const std::string& animationToP
     }
 }
 
+void KVOStartStopAnimationScript::onCreated() {
+    for (auto& animation : animations)
+        if (animation) animation->playAutomatically = false;
+    stopAnimations();
+}
+
 void KVOStartStopAnimationScript::stopAnimations() {
     for (auto& animation : animations)
         if (animation) animation->stop();

@@ -19,7 +19,8 @@ public:
     void playAnimations(const std::string& animationToPlay, platform::WrapMode wrapMode);
     void stopAnimations();
 
-    void onCreated() override { stopAnimations(); }
+    /// The animations wait for a play, also those not enabled yet.
+    void onCreated() override;
 };
 
 /// Animators played from a state's start and stopped as one.

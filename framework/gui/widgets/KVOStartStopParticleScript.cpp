@@ -16,6 +16,12 @@ void KVOStartStopParticleScript::describe(platform::Describe<KVOStartStopParticl
     d.field("particles", &KVOStartStopParticleScript::particles);
 }
 
+void KVOStartStopParticleScript::onCreated() {
+    for (auto& system : particles)
+        if (system) system->playOnAwake = false;
+    stopParticles();
+}
+
 void KVOStartStopParticleScript::playParticles(OnEndParticleSystemDelegate del) {
     endDelegate = std::move(del);
     for (auto& system : particles)

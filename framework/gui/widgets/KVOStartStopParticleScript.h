@@ -23,7 +23,8 @@ public:
     /// Stops every effect; a pending callback stays.
     void stopParticles();
 
-    void onCreated() override { stopParticles(); }
+    /// The effects wait for a play: they are stopped, and those not created yet will not start by themselves.
+    void onCreated() override;
     void onFrame() override;
 };
 
