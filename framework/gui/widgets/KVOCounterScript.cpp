@@ -1,5 +1,6 @@
 #include "framework/gui/widgets/KVOCounterScript.h"
 
+#include "framework/gui/KVOButton.h"
 #include "framework/logging/KVOLogController.h"
 
 #include <fmt/format.h>
@@ -10,8 +11,14 @@ MULVER_REGISTER_COMPONENT(KVOCounterAutoScript)
 
 namespace {
 
-/// The button takes clicks only while the counter can be pressed.
-void enableButton(platform::Button& button, bool clickable) { button.setEnabled(clickable); }
+/// The button, its framework behaviour and the box that takes the pointer work only while the counter can be
+/// pressed.
+void enableButton(platform::Button& button, bool clickable) {
+    auto& o = button.object();
+    if (auto* framework = o.get<KVOButton>()) framework->setEnabled(clickable);
+    if (auto* box = o.get<platform::Widget>()) box->receivesEvents = clickable;
+    button.setEnabled(clickable);
+}
 
 void showValue(const platform::Ref<platform::Label>& label, std::int64_t value) {
     if (label) label->setText(fmt::format("{}", value));
