@@ -4,39 +4,8 @@
 #include "framework/localization/KVOLocalization.h"
 #include "framework/logging/KVOLogController.h"
 #include "platform/scene/Clone.h"
-#include "platform/ui/Button.h"
 
-MULVER_REGISTER_COMPONENT(KVOButtonLanguageScript)
 MULVER_REGISTER_COMPONENT(KVOLanguagePanel)
-
-KVOButtonLanguageScript::KVOButtonLanguageScript() {
-    btnID = spare;
-    positionID = spare;
-}
-
-void KVOButtonLanguageScript::describe(platform::Describe<KVOButtonLanguageScript>& d) {
-    d.field("tvText", &KVOButtonLanguageScript::tvText)
-        .field("languageID", &KVOButtonLanguageScript::languageID)
-        .handler("onChangeLanguage", &KVOButtonLanguageScript::onChangeLanguage);
-}
-
-void KVOButtonLanguageScript::createAsLang(const std::string& langId, int position,
-                                           IChooseLanguageInterface* delegateLang, KVOLanguagePanel* notifyParent) {
-    languageID = langId;
-    btnID = position;
-    delLang = delegateLang;
-    parentLang = notifyParent;
-    initButton();
-}
-
-void KVOButtonLanguageScript::initButton() {
-    if (auto* label = tvText.get())
-        if (const auto entry = languageEntry(languageID)) label->setText((*entry)[0]);
-    if (auto* button = object().get<platform::Button>())
-        button->onClick.addHandler(*this, *classInfo().findHandler("onChangeLanguage"));
-}
-
-void KVOButtonLanguageScript::onChangeLanguage() { storeAndTellLanguage(languageID, delLang); }
 
 KVOLanguagePanel::KVOLanguagePanel() {
     removeDelegatesOnHide = true;

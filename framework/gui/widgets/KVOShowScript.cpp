@@ -5,12 +5,8 @@
 #include "platform/ui/TweenColor.h"
 #include "platform/ui/TweenScale.h"
 
-#include <cmath>
-#include <numbers>
-
 MULVER_REGISTER_COMPONENT(KVOShowScript)
 MULVER_REGISTER_COMPONENT(TulvoShowScript)
-MULVER_REGISTER_COMPONENT(PunchScaleOnStartScript)
 
 namespace {
 
@@ -24,19 +20,6 @@ T& realTimeTween(platform::SceneObject& object, float duration, platform::TweenS
     tween->style = style;
     tween->ignoreTimeScale = true;
     return *tween;
-}
-
-/// A scale that overshoots by `amount` and swings back to where it was, dying away over `duration`.
-platform::Routine punch(platform::Ref<platform::SceneObject> target, platform::Vec2 amount, float duration) {
-    const platform::Vec2 rest = target->localScale();
-    for (float t = 0; t < duration; t += platform::frameTime().deltaTime) {
-        const float p = t / duration;
-        const float swing = std::sin(p * 3 * std::numbers::pi_v<float>) * (1 - p);
-        target->setLocalScale({rest.x + amount.x * swing, rest.y + amount.y * swing});
-        co_await platform::nextFrame();
-        if (!target) co_return;
-    }
-    target->setLocalScale(rest);
 }
 
 } // namespace
@@ -86,5 +69,3 @@ void KVOShowScript::playPulsing(platform::Color startColor, platform::Color endC
     tween.playForward();
     tween.resetToBeginning();
 }
-
-void PunchScaleOnStartScript::onStarted() { startRoutine(punch(platform::Ref(&object()), amount, time)); }

@@ -24,13 +24,3 @@ public:
 class TulvoShowScript : public KVOShowScript {
     MULVER_COMPONENT(TulvoShowScript, KVOShowScript)
 };
-
-/// Gives its object a short punch of scale when it starts, on game time.
-class PunchScaleOnStartScript : public KVOBehaviour {
-    MULVER_COMPONENT(PunchScaleOnStartScript, KVOBehaviour)
-public:
-    static constexpr platform::Vec2 amount = {1.2f, 1.2f};
-    static constexpr float time = 0.3f;
-
-    void onStarted() override;
-};

@@ -1,3 +1,4 @@
+#include "framework/gui/widgets/KVOCounterAutoScript.h"
 #include "framework/gui/widgets/KVOCounterScript.h"
 #include "tests/framework/gui/WidgetFixture.h"
 

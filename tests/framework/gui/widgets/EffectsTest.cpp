@@ -2,6 +2,7 @@
 #include "framework/gui/widgets/KVOCameraShakeScript.h"
 #include "framework/gui/widgets/KVOHideButtonScript.h"
 #include "framework/gui/widgets/KVOShowScript.h"
+#include "framework/gui/widgets/ShareMovableScript.h"
 #include "platform/core/Random.h"
 #include "tests/framework/gui/WidgetFixture.h"
 

@@ -1,5 +1,9 @@
+#include "framework/gui/widgets/KVOSpineAnimationScript.h"
 #include "framework/gui/widgets/KVOStartStopAnimScript.h"
+#include "framework/gui/widgets/KVOStartStopAnimationScript.h"
 #include "framework/gui/widgets/KVOStartStopParticleScript.h"
+#include "framework/gui/widgets/KVOUnscalledParticleSimulateScript.h"
+#include "framework/gui/widgets/TulvoMultipleStartStopParticleScript.h"
 #include "tests/framework/gui/WidgetFixture.h"
 
 using namespace gui_test;

@@ -1,4 +1,6 @@
+#include "framework/gui/widgets/IDPrintScript.h"
 #include "framework/gui/widgets/KVOFrapsCounter.h"
+#include "framework/gui/widgets/KVOGameCenterBtn.h"
 #include "framework/gui/widgets/KVOTimerScript.h"
 #include "framework/gui/widgets/KVOVersionScript.h"
 #include "tests/framework/gui/WidgetFixture.h"
