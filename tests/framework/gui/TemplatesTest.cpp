@@ -77,7 +77,7 @@ TEST_F(Templates, NoListedTemplateNameContainsAnother) {
     names.push_back("LoadingUI");
     for (const auto& a : names)
         for (const auto& b : names)
-            if (&a != &b) EXPECT_EQ(a.find(b), std::string::npos) << a << " contains " << b;
+            if (&a != &b) { EXPECT_EQ(a.find(b), std::string::npos) << a << " contains " << b; }
 }
 
 TEST_F(Templates, DialogsDrawWithoutClippedTextOrOverlaps) {
