@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/behaviours/KVOBehaviour.h"
-#include "framework/gui/widgets/ParticleRef.h"
+#include "platform/graphics/ParticleSystem.h"
 
 #include <functional>
 #include <vector>
@@ -13,7 +13,7 @@ using OnEndParticleSystemDelegate = std::function<void()>;
 class KVOStartStopParticleScript : public KVOBehaviour {
     MULVER_COMPONENT(KVOStartStopParticleScript, KVOBehaviour)
 public:
-    std::vector<ParticleRef> particles;
+    std::vector<platform::Ref<platform::ParticleSystem>> particles;
     /// Pending end callback; empty when none.
     OnEndParticleSystemDelegate endDelegate;
 

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "framework/behaviours/KVOBehaviour.h"
-#include "framework/gui/widgets/ParticleRef.h"
+#include "platform/graphics/ParticleSystem.h"
 
 /// Keeps its object's particle effect moving at real-time speed while the game is paused.
 class KVOUnscalledParticleSimulateScript : public KVOBehaviour {
     MULVER_COMPONENT(KVOUnscalledParticleSimulateScript, KVOBehaviour)
 public:
-    ParticleRef particleSys;
+    platform::Ref<platform::ParticleSystem> particleSys;
     /// At a running time scale the effect moves on game time, as the engine steps it.
     bool playAlsoWithNormalTime = true;
 

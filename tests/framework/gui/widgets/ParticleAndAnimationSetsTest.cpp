@@ -17,7 +17,7 @@ struct ParticleSets : WidgetFixture {
         auto& system = object(name, &parent, true).add<ParticleSystem>();
         system.looping = false;
         system.duration = seconds - 0.1f;
-        system.lifetime = 0.1f;
+        system.particleLifetime = 0.1f;
         system.emissionRate = 50;
         return system;
     }
