@@ -36,7 +36,8 @@ void KVOGameConfigFile::encrypt() {
 void KVOGameConfigFile::decrypt() {
     if (!storedRewards.empty()) {
         rewardsListToClaim.clear();
-        for (std::uint8_t state : storedRewards) rewardsListToClaim.push_back(RewardTypes(std::min<std::uint8_t>(state, 2)));
+        for (std::uint8_t state : storedRewards)
+            rewardsListToClaim.push_back(RewardTypes(std::min<std::uint8_t>(state, 2)));
     }
     std::copy_n(storedFreeStuff.begin(), std::min(storedFreeStuff.size(), freeStuff.size()), freeStuff.begin());
 }

@@ -86,6 +86,5 @@ void KVOGameServices::onPaused(bool pause) {
             checkConnectionOnResume();
             if (onGameIsActive(activeSceneNumber())) KVOUtils::updateTime(1);
         }
-    } catch (...) {
-    }
+    } catch (...) {}
 }

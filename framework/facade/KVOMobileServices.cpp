@@ -37,9 +37,8 @@ std::string KVOMobileServices::getUsername() {
 }
 
 void KVOMobileServices::initGameCenter(Action successDelegate) {
-    onMainWhileAlive(*this, [del = std::move(successDelegate)](KVOMobileServices& self) mutable {
-        self.signIn(std::move(del));
-    });
+    onMainWhileAlive(
+        *this, [del = std::move(successDelegate)](KVOMobileServices& self) mutable { self.signIn(std::move(del)); });
 }
 
 void KVOMobileServices::signIn(Action signOutDel) {
@@ -211,7 +210,8 @@ void KVOMobileServices::restoreIfAlreadyOwned(const std::string& ski) {
 }
 
 void KVOMobileServices::restorePurchase() {
-    if (KVOPurchaseService* manager = KVOPurchaseService::current()) manager->onRestorePurchase([](KVOPurchaseResponse) {});
+    if (KVOPurchaseService* manager = KVOPurchaseService::current())
+        manager->onRestorePurchase([](KVOPurchaseResponse) {});
 }
 
 bool KVOMobileServices::isProductBought(const std::string& fullVersionId) {

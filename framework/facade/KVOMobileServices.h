@@ -41,7 +41,8 @@ public:
     void unlockAchievementsFor(const std::string& achievementID) override;
     void getLeaderboardScoreFor(const std::string& leaderboard, std::function<void(std::int64_t)> loadedScoreDelegate);
     /// The one path that sends a score; `finishDelegate` hears the outcome once.
-    void submitScoreFor(const std::string& leaderboard, std::int64_t newScore, std::function<void(bool)> finishDelegate);
+    void submitScoreFor(const std::string& leaderboard, std::int64_t newScore,
+                        std::function<void(bool)> finishDelegate);
     /// Sends through the path above and answers `finishDelegate` once with the outcome as a bool.
     void submitScoreFor(const std::string& leaderboard, std::int64_t newScore,
                         DelegateOnFinishAction finishDelegate) override;
