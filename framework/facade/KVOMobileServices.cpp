@@ -6,6 +6,7 @@
 #include "framework/logging/KVOConst.h"
 #include "framework/threads/KVOThread.h"
 
+#include <atomic>
 #include <memory>
 
 MULVER_REGISTER_COMPONENT(KVOMobileServices)
@@ -159,12 +160,13 @@ void KVOMobileServices::submitScoreFor(const std::string& leaderboard, std::int6
         return;
     }
     KVO::runOnMain([leaderboard, newScore, del = std::move(finishDelegate)]() mutable {
-        // A platform that answers twice, or not at all, must not run the game's chain twice.
-        auto once = std::make_shared<std::function<void(bool)>>(std::move(del));
-        auto answer = [leaderboard, once](bool ok) {
-            KVO::runOnMain([leaderboard, once, ok] {
+        // Only the platform's first answer counts: the game's chain must not run twice.
+        auto answered = std::make_shared<std::atomic<bool>>(false);
+        auto answer = [leaderboard, answered, del = std::move(del)](bool ok) {
+            if (answered->exchange(true)) return;
+            KVO::runOnMain([leaderboard, del, ok] {
                 if (!ok) e("Error while sending new score " + leaderboard);
-                if (auto finish = std::exchange(*once, {})) finish(ok);
+                if (del) del(ok);
             });
         };
         if (auto platform = KVOGameServicesPlatform::current())
