@@ -93,7 +93,13 @@ public:
     template <class T>
     static T* create(std::string_view pathForObject, std::string_view customName) {
         return static_cast<T*>(createPanel(
-            pathForObject, customName, [](KVOGuiPanelInterface& p) { return dynamic_cast<T*>(&p) != nullptr; },
+            pathForObject, customName,
+            [](KVOGuiPanelInterface& p) {
+                if constexpr (std::is_same_v<T, KVOGuiPanelInterface>)
+                    return true;
+                else
+                    return dynamic_cast<T*>(&p) != nullptr;
+            },
             [](platform::SceneObject& o) -> KVOGuiPanelInterface* { return o.get<T>(); }));
     }
     /// A copy of the template, inactive, under the last UI root; its component T, or null after an error line.

@@ -4,6 +4,7 @@
 #include "platform/ui/ScrollView.h"
 
 #include <utility>
+#include <vector>
 
 MULVER_REGISTER_COMPONENT(KVODialogBase)
 MULVER_REGISTER_COMPONENT(TulvoDialogPanel)
@@ -14,7 +15,9 @@ void KVODialogBase::describe(platform::Describe<KVODialogBase>& d) {
         .field("btnCustom1", &KVODialogBase::btnCustom1)
         .field("tvTitle", &KVODialogBase::tvTitle)
         .field("tvMessage", &KVODialogBase::tvMessage)
-        .field("scrollTextView", &KVODialogBase::scrollTextView);
+        .field("scrollTextView", &KVODialogBase::scrollTextView)
+        .field("buttonRow", &KVODialogBase::buttonRow)
+        .field("buttonSpacing", &KVODialogBase::buttonSpacing);
     d.handler("onClickOK", &KVODialogBase::onClickOK)
         .handler("onClickCancel", &KVODialogBase::onClickCancel)
         .handler("onClickCustom1", &KVODialogBase::onClickCustom1);
@@ -35,6 +38,7 @@ void KVODialogBase::onClickClose() { answer(KVODialogButtonType::DialogClose); }
 
 void KVODialogBase::onShowUpdate() {
     if (scrollTextView) scrollTextView->resetPosition();
+    centreButtons();
 }
 
 KVODialogBase* KVODialogBase::setDialogId(int dialId) {
@@ -48,18 +52,32 @@ void setShown(platform::SceneObject* object, bool isVisible) {
 }
 } // namespace
 
+void KVODialogBase::centreButtons() {
+    if (!buttonRow) return;
+    std::vector<platform::SceneObject*> shown;
+    for (std::size_t i = 0; i < buttonRow->childCount(); ++i)
+        if (platform::SceneObject& child = buttonRow->child(i); child.activeSelf()) shown.push_back(&child);
+    if (shown.empty()) return;
+    const float first = -buttonSpacing * float(shown.size() - 1) / 2;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        shown[i]->setLocalPosition({first + buttonSpacing * float(i), shown[i]->localPosition().y});
+}
+
 KVODialogBase* KVODialogBase::setStateForButtonOK(bool isVisible) {
     setShown(btnOK.get(), isVisible);
+    centreButtons();
     return this;
 }
 
 KVODialogBase* KVODialogBase::setStateForButtonNO(bool isVisible) {
     setShown(btnNO.get(), isVisible);
+    centreButtons();
     return this;
 }
 
 KVODialogBase* KVODialogBase::setStateForCustomButton1(bool isVisible) {
     setShown(btnCustom1.get(), isVisible);
+    centreButtons();
     return this;
 }
 

@@ -23,6 +23,10 @@ public:
     platform::Ref<platform::Label> tvMessage;
     platform::Ref<platform::ScrollView> scrollTextView;
     std::int32_t dialogID = -1;
+    /// The parent of the answer buttons: its shown children are spread evenly about its centre.
+    platform::Ref<platform::SceneObject> buttonRow;
+    /// Units between the centres of neighbouring answer buttons.
+    float buttonSpacing = 260;
 
     static void describe(platform::Describe<KVODialogBase>& d);
 
@@ -49,6 +53,7 @@ protected:
 
 private:
     void answer(KVODialogButtonType type);
+    void centreButtons();
 };
 
 class TulvoDialogPanel : public KVODialogBase {
