@@ -175,9 +175,11 @@ TEST_F(Lists, EmptyListsShortPoolsAndScrollingAnInactiveList) {
     list->updateGrid();
     list->refreshGrid();
     list->onShow();
+    frames(8); // the list's first frame and the resets that follow its set-up, 100 ms later
     scroll->moveTo({0, 3 * 115 + 10});
     frames(2);
     const float before = scroll->contentOffset().y;
+    ASSERT_NE(grid().getObjectByBtnId(3), nullptr) << "scrolled " << before;
     const float rowY = grid().getObjectByBtnId(3)->object().position().y;
     list->object().setActive(false);
     list->scrollToPosition(3);

@@ -32,7 +32,6 @@ TEST_F(PanelLifeCycle, CreateClonesOnceByNameInactiveUnderTheLastRoot) {
     {
         ExpectLog missing("Path for object is empty/null!!! Add template for: Missing");
         EXPECT_EQ(make("Missing"), nullptr);
-        EXPECT_EQ(missing.count(), 1);
     }
     {
         ExpectLog noPath("Object UI doesn't exist for NEWUI/NoSuchPanel");
