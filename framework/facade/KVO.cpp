@@ -1,9 +1,20 @@
 #include "framework/facade/KVO.h"
 
+#include "framework/facade/KVOConsentStep.h"
+#include "framework/facade/KVOPurchaseService.h"
+#include "framework/facade/KVOStartupLogo.h"
+#include "framework/files/KVOFilesUtils.h"
 #include "framework/gui/DialogUtils.h"
 #include "framework/gui/KVOGuiPanelInterface.h"
+#include "framework/localization/KVOLocalization.h"
+#include "framework/logging/KVOConst.h"
 #include "framework/logging/KVOLogController.h"
+#include "framework/net/KVODataRequestUtils.h"
 #include "framework/threads/KVOSyncThread.h"
+#include "framework/threads/KVOThread.h"
+#include "framework/utils/KVOUtils.h"
+#include "platform/core/Random.h"
+#include "platform/device/Locale.h"
 #include "platform/graphics/SpriteLibrary.h"
 #include "platform/scene/Clone.h"
 #include "platform/scene/ContentLoader.h"
@@ -13,8 +24,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 
 MULVER_REGISTER_COMPONENT(KVO)
@@ -22,6 +35,8 @@ MULVER_REGISTER_COMPONENT(KVO)
 namespace {
 
 KVO* facadeInstance = nullptr;
+std::optional<std::string> persistentDataPath;
+std::function<std::string()> deviceIdSource;
 platform::ContentLoader* loader = nullptr;
 
 struct MainThreadQueue {
@@ -105,13 +120,256 @@ void KVO::updateTimers() {
     }
 }
 
+void KVO::setPersistentDataPath(std::string path) {
+    if (path.empty())
+        persistentDataPath.reset();
+    else
+        persistentDataPath = std::move(path);
+}
+
+KVOAnalyticsHub* KVO::analytics() {
+    KVO* self = instance();
+    return self ? self->analyticsMgr.get() : nullptr;
+}
+
+KVOStartupLogo* KVO::startupLogo() const { return dynamic_cast<KVOStartupLogo*>(loadingScreenPanel.get()); }
+
 void KVO::onCreated() {
     if (facadeInstance && facadeInstance != this) {
+        // Gone before its first frame: none of its own steps run.
         object().destroy();
         return;
     }
     facadeInstance = this;
+    i(startLine);
     object().keepAcrossScenes();
+    KVOUtils::setUserIdSource([] { return UserUniqueID(); });
+
+    analyticsMgr = KVOAnalyticsHub::make();
+    if (analyticsMgr) analyticsMgr->onAwake();
+    if (persistentDataPath) KVOConst::gameSavePath = *persistentDataPath + "/";
+    KVOFilesUtils::createNewLogFile();
+    checkAndLoadTranslationsFromLocal();
+    KVOLocalization::loadLocalization();
+    if (loadingScreenPanel) loadingScreenPanel->object().setActive(true);
+
+    KVOConst::isFirstOpen = loadConfig();
+    if (KVOConst::isFirstOpen) {
+        grantFirstOpenDiamonds(firstOpenDiamonds);
+        KVOPrefs::store().setInt("firstMulverGameOpenTime", KVOUtils::getTimeInMinutesAsInt());
+        KVOPrefs::save();
+        // Written at once: a player who quits on the language panel must keep the gift.
+        saveConfig();
+    } else {
+        loadGame();
+    }
+    if (settingsGet("tutorial_0", -5) >= 1) turnOffTutorial();
+    if (gameConfig) {
+        gameConfig->userID = KVOUtils::getUniqueID();
+        gameConfig->recountGameConfigTimes();
+    }
+    onAwake();
+}
+
+void KVO::onStarted() {
+    if (!startupLogo()) return;
+    if (analyticsMgr) analyticsMgr->onStart();
+    auto afterConsent = [self = platform::Ref<KVO>(this)] {
+        if (KVO* live = self.get()) live->offerLanguage();
+    };
+    if (auto consent = KVOConsentStep::current())
+        consent->showAdsPrivacy(std::move(afterConsent));
+    else
+        afterConsent();
+}
+
+void KVO::offerLanguage() {
+    KVOStartupLogo* logo = startupLogo();
+    if (!logo) return;
+    logo->onShowWithDelegate(KVOConst::isFirstOpen, [self = platform::Ref<KVO>(this)] {
+        if (KVO* live = self.get()) live->onStartInitializing();
+    });
+}
+
+namespace {
+
+void showStatus(const std::string& text) {
+    KVOLogController::logi(text);
+    KVOConst::KVOStatus = text;
+}
+
+} // namespace
+
+void KVO::updateStatus(const std::string& newStatus) { showStatus(newStatus); }
+
+void KVO::onStartInitializing() {
+    updateStatus("Loading language...");
+    loadLanguage();
+    // The worker touches only process-wide state: the facade may be gone before it ends.
+    KVOThread::onStart(
+        this,
+        [] {
+            showStatus("Checking internet connection...");
+            KVODataRequestUtils::checkInternetConnection();
+        },
+        [self = platform::Ref<KVO>(this)] {
+            if (KVO* live = self.get()) live->afterConnectivityProbe();
+        });
+}
+
+void KVO::afterConnectivityProbe() {
+    updateStatus("Initializing purchases...");
+    if (KVOPurchaseService* purchases = KVOPurchaseService::current()) purchases->initIAP();
+    updateStatus("Initializing game center...");
+    initGameCenter([] { i("Init game center success"); });
+    updateStatus("Initializing game...");
+    gameInit([self = platform::Ref<KVO>(this), started = std::make_shared<bool>(false)] {
+        KVO* live = self.get();
+        if (!live || std::exchange(*started, true)) return;
+        live->saveConfig();
+        live->saveGame();
+        live->startGame();
+        if (KVOStartupLogo* logo = live->startupLogo()) {
+            live->loadingScreenPanel = nullptr;
+            logo->onDismissLogo();
+        }
+    });
+}
+
+void KVO::checkInternetConnection() {
+    KVO* self = instance();
+    if (!self) return;
+    const std::int64_t now = KVOUtils::getTimeInSecondsAsInt();
+    if (now - settingsGet("lastInternetCheck", 0) < internetCheckSeconds) return;
+    KVOThread::onStart(
+        self, [] { KVODataRequestUtils::checkInternetConnection(); },
+        // A throttle stamp, not worth a write of its own: the next save of the store takes it along.
+        [] { KVOPrefs::store().setInt("lastInternetCheck", KVOUtils::getTimeInSecondsAsInt()); });
+}
+
+void KVO::attachWorld(std::int32_t scene) {
+    platform::Engine::current().loadScene(scene, platform::SceneLoadMode::Additive);
+}
+
+bool KVO::checkIfWeCanDownloadData() {
+    using namespace std::chrono;
+    const auto clock = KVOUtils::clock();
+    const std::int64_t utcMs = clock->utcNowMs();
+    const auto local =
+        sys_time<milliseconds>(milliseconds(utcMs + std::int64_t(clock->localOffsetSeconds(utcMs)) * 1000));
+    const auto today = floor<days>(local);
+    const year_month_day date(today);
+    const int dayOfYear = int((today - sys_days(date.year() / January / 1)).count()) + 1;
+    return settingsGet("lastCheckedDataDayOfTheYear", 0) != dayOfYear;
+}
+
+std::string KVO::UserUniqueID() {
+    KVO* self = instance();
+    if (!self) return {};
+    if (std::string* id = self->configUserId()) return *id;
+    return self->gameConfig ? self->gameConfig->userID : std::string();
+}
+
+void KVO::attachID() {
+    std::string* id = configUserId();
+    if (!id) return;
+    if (id->size() > 5) {
+        i(KVOUtils::isEditor() ? "User ID Correct: " + *id : std::string("User ID Correct"));
+        return;
+    }
+    *id = generateString();
+    i("New User ID Generated");
+}
+
+void KVO::setDeviceIdSource(std::function<std::string()> source) { deviceIdSource = std::move(source); }
+
+std::string KVO::generateString() {
+    static constexpr std::string_view alphabet = "abcdefghijklmnouqprstxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::string device = deviceIdSource ? deviceIdSource() : std::string();
+    if (device.empty()) device = "WRONG_UNIQUE_ID";
+    std::erase_if(device, [](char c) { return c == '-' || c == '.' || c == ',' || c == '_'; });
+    const std::string devicePart = device.substr(0, 5);
+
+    const std::string seconds = std::to_string(KVOUtils::getTimeInSeconds());
+    // The 8 characters before the last one: the digits that change from day to day.
+    const std::size_t end = seconds.empty() ? 0 : seconds.size() - 1;
+    const std::size_t begin = end > 8 ? end - 8 : 0;
+    const std::string timePart = seconds.substr(begin, end - begin);
+
+    std::string randomPart;
+    for (int n = 0; n < 8; ++n)
+        randomPart += alphabet[std::size_t(platform::Random::shared().range(0, int(alphabet.size())))];
+
+    const std::string id = devicePart + timePart + randomPart;
+    if (KVOUtils::isEditor()) e("ID: " + id);
+    if (KVOUtils::isAndroid()) return "KVO_AND_" + id;
+    if (KVOUtils::isiOS()) return "KVO_IOS_" + id;
+    return "WRONG_UNIQUE_ID";
+}
+
+bool KVO::isCountrySet() const {
+    return !countryCode.empty() && countryCode.find("N/A") == std::string::npos &&
+           countryCode.find("unknown") == std::string::npos;
+}
+
+std::string KVO::getCountry() {
+    if (!isCountrySet()) {
+        countryCode = KVOUtils::ToCountryCode(platform::Locale::fromEnvironment().systemLanguage());
+        i("Active countryCode: " + countryCode);
+    }
+    return countryCode;
+}
+
+std::string KVO::getGameVersion() { return std::string("v") + MULVER_VERSION; }
+
+bool KVO::storeSetting(const std::string& name, std::int64_t value) {
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
+        e("Value was either too large or too small for an Int32: " + name);
+        return false;
+    }
+    KVOPrefs::store().setInt(name, std::int32_t(value));
+    return true;
+}
+
+void KVO::logUnknownSettingType(const std::string& name, const char* typeName) {
+    e("Unknown type! " + std::string(typeName) + " for name " + name);
+}
+
+std::int32_t KVO::settingsGet(const std::string& name, std::int32_t defValue) {
+    return name.empty() ? defValue : KVOPrefs::store().getInt(name, defValue);
+}
+
+float KVO::settingsGet(const std::string& name, float defValue) {
+    return name.empty() ? defValue : KVOPrefs::store().getFloat(name, defValue);
+}
+
+std::string KVO::settingsGet(const std::string& name, const std::string& defValue) {
+    return name.empty() ? defValue : KVOPrefs::store().getString(name, defValue);
+}
+
+void KVO::settingsDelete(const std::string& name) {
+    if (name.empty()) return;
+    KVOPrefs::store().remove(name);
+    KVOPrefs::save();
+}
+
+platform::SceneObject* KVO::getObjectOrCreate(const std::string& path) {
+    KVO* self = instance();
+    if (self)
+        if (auto cached = self->resourceObjects.find(path); cached != self->resourceObjects.end() && cached->second)
+            return cached->second.get();
+    platform::SceneObject* loaded = nullptr;
+    if (loader && loader->hasTemplate(path)) {
+        try {
+            loaded = &loader->prototype(path);
+        } catch (...) { KVOLogController::logexc(std::current_exception(), "getObjectOrCreate " + path); }
+    }
+    if (!loaded) {
+        e("Resource not found: " + path);
+        return nullptr;
+    }
+    if (self) self->resourceObjects[path] = loaded;
+    return loaded;
 }
 
 void KVO::onFrame() {
@@ -119,6 +377,11 @@ void KVO::onFrame() {
     updateTimers();
     keepLoadingScreenAnchored();
     onAppUpdate();
+}
+
+void KVO::onQuitting() {
+    // Nothing is written here: the app shell has delivered the background event, which saved, before this.
+    KVOConst::isClosing = true;
 }
 
 void KVO::onDestroyed() {
@@ -380,7 +643,7 @@ std::vector<std::int32_t> KVO::openUIIds() {
 
 KVOData* KVO::data() {
     KVO* self = instance();
-    return self ? &self->dataBag : nullptr;
+    return self ? &self->dataGame : nullptr;
 }
 
 KVOGuiPanelInterface* KVO::createLoadingViewPanel() {
