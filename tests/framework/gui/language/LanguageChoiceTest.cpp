@@ -57,6 +57,7 @@ TEST_F(LanguageChoice, AClickStoresTheLanguageBeforeTellingTheOwner) {
 }
 
 TEST_F(LanguageChoice, WithoutATableOrATemplateButtonThePanelShowsEmpty) {
+    KVOLocalization::clear();
     auto& panel = startPanel();
     panel.onShow();
     EXPECT_TRUE(buttons(panel).empty());
