@@ -65,7 +65,10 @@ void KVO::describe(platform::Describe<KVO>& d) {
     d.field("panelUITemplates", &KVO::panelUITemplates)
         .field("templatePaths", &KVO::templatePaths)
         .field("loadingUITemplate", &KVO::loadingUITemplate)
-        .field("loadingUITemplatePath", &KVO::loadingUITemplatePath);
+        .field("loadingUITemplatePath", &KVO::loadingUITemplatePath)
+        .field("loadingScreenPanel", &KVO::loadingScreenPanel)
+        .field("gameName", &KVO::gameName)
+        .field("wasAlreadyLoaded", &KVO::wasAlreadyLoaded);
 }
 
 void KVO::runOnMain(Action action) {
