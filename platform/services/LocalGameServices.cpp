@@ -74,7 +74,7 @@ void LocalGameServices::present(const Screen& screen) {
 }
 
 void LocalGameServices::load() {
-    if (!files_.exists(path_)) return;
+    if (path_.empty() || !files_.exists(path_)) return;
     auto text = files_.readText(path_);
     const Json json = text.ok() ? Json::parse(text.value(), nullptr, false) : Json();
     bool good = json.is_object();
@@ -91,6 +91,7 @@ void LocalGameServices::load() {
 }
 
 void LocalGameServices::store() {
+    if (path_.empty()) return;
     Json best = Json::object();
     for (const auto& [board, score] : best_) best[board] = score;
     const std::string text = Json{{"unlocked", unlocked_}, {"best", std::move(best)}}.dump();

@@ -12,7 +12,8 @@ namespace platform {
 
 /// The game services kept on this machine: a local player who signs in without an account, and the unlocked
 /// achievements and best scores in one JSON file in the data folder,
-/// {"unlocked":["id",...],"best":{"board":123,...}}. Results arrive on the main thread in a later frame.
+/// {"unlocked":["id",...],"best":{"board":123,...}} (an empty path keeps them in memory only). Results arrive
+/// on the main thread in a later frame.
 class LocalGameServices : public GameServicesPlatform {
 public:
     /// What a screen shows; the GUI draws it as a panel.
