@@ -57,9 +57,11 @@ platform::Routine sendRoutine(std::string url, std::string name, std::chrono::mi
                         [weak = std::weak_ptr<SendState>(state)](platform::HttpResponse response) {
                             if (auto live = weak.lock()) live->response = std::move(response);
                         });
-    co_await platform::waitUntil([state] {
-        if (!state->response) state->client->poll();
-        return state->response.has_value();
+    // The state outlives the wait inside this frame; a raw pointer keeps the condition free of ownership.
+    SendState* live = state.get();
+    co_await platform::waitUntil([live] {
+        if (!live->response) live->client->poll();
+        return live->response.has_value();
     });
     platform::HttpResponse response = std::move(*state->response);
     state->client.reset();

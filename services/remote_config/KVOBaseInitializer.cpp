@@ -5,6 +5,7 @@
 
 void KVOBaseInitializer::onStartInit(const std::string& gameName) {
     backend_ = std::make_unique<BackendAPI>();
+    backend_->requestTimeout = requestTimeout;
     backend_->requestInfo<ResponseConfigData>(
         gameName, [this, alive = std::weak_ptr<bool>(alive_)](ResponseBase<ResponseConfigData> reply) {
             if (!alive.expired()) onReply(std::move(reply));

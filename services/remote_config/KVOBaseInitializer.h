@@ -25,6 +25,8 @@ public:
     std::function<void(const std::string& gameVersion)> onVersionAccepted;
     /// The installed application's version text.
     std::string appVersion = MULVER_VERSION;
+    /// How long the request may take before the start goes on without it.
+    std::chrono::milliseconds requestTimeout{5000};
 
     KVOBaseInitializer() = default;
     KVOBaseInitializer(const KVOBaseInitializer&) = delete;
@@ -42,9 +44,6 @@ public:
     bool isLatestVersion() const;
     /// The JSON text of the record's interstitial policy; none without a record or a policy.
     std::optional<std::string> adPolicyJson() const;
-
-    /// The backend client of the running fetch; tests shorten its timeout.
-    BackendAPI* backend() const { return backend_.get(); }
 
 private:
     void onReply(ResponseBase<ResponseConfigData> reply);
