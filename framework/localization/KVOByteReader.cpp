@@ -6,21 +6,19 @@
 
 namespace {
 
-void replaceAll(std::string& text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
+std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t at = text.find(from); at != std::string_view::npos; at = text.find(from)) {
+        result.append(text.substr(0, at)).append(to);
+        text.remove_prefix(at + from.size());
+    }
+    return result.append(text);
 }
 
-std::string withLineFeeds(std::string text) {
-    replaceAll(text, "\\n", "\n");
-    return text;
-}
+std::string withLineFeeds(std::string_view text) { return replaceAll(text, "\\n", "\n"); }
 
-std::string unquoted(std::string_view field) {
-    std::string text(field);
-    replaceAll(text, "\"\"", "\"");
-    return text;
-}
+std::string unquoted(std::string_view field) { return replaceAll(field, "\"\"", "\""); }
 
 std::string_view trimmed(std::string_view text) {
     constexpr std::string_view space = " \t\r\n\v\f";

@@ -1,6 +1,5 @@
 #include "framework/localization/KVOFontMgr.h"
 
-#include "framework/localization/KVOLocalization.h"
 #include "framework/localization/KVOLocalizedLabel.h"
 #include "platform/scene/FieldTraits.h"
 
