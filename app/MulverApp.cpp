@@ -1,6 +1,7 @@
 #include "app/MulverApp.h"
 
 #include "app/RendererDisplay.h"
+#include "platform/app/AppError.h"
 #include "platform/app/PlainDisplay.h"
 #include "platform/core/Random.h"
 #include "platform/scene/AssetName.h"
@@ -31,6 +32,16 @@ MulverApp::MulverApp(const Setup& setup, std::unique_ptr<platform::FrameClock> c
     hooks_->registerScenes(application_.engine());
     hooks_->loadFirstScene(application_.engine());
     application_.addShutdownHook([this] { hooks_->flush(); });
+}
+
+void MulverApp::run() {
+    auto& engine = application_.engine();
+    engine.setSceneLoadErrorsLogged(false);
+    application_.step();
+    engine.setSceneLoadErrorsLogged(true);
+    if (const auto& error = engine.sceneLoadError())
+        throw platform::AppError("the game's content is broken: " + *error);
+    application_.run();
 }
 
 void MulverApp::registerAssetChecks() {

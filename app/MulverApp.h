@@ -41,8 +41,8 @@ public:
     platform::SpriteLibrary& sprites() { return sprites_; }
     platform::UIInput& uiInput() { return uiInput_; }
 
-    /// Runs the game until it quits.
-    void run() { application_.run(); }
+    /// Runs the game until it quits. Content of the first scene that does not build stops it with the reason.
+    void run();
 
 private:
     /// The mouse, as touch 0, reaches the UI.

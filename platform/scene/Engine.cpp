@@ -298,9 +298,13 @@ void Engine::finishSceneLoad() {
         std::swap(scenes_[scenes_.size() - 1], scenes_[scenes_.size() - 2]);
     }
     building_ = &scene;
+    sceneLoadError_.reset();
     try {
         entry.builder(scene);
-    } catch (const std::exception& e) { logError("loading scene \"" + entry.name + "\" failed: " + e.what()); }
+    } catch (const std::exception& e) {
+        sceneLoadError_ = e.what();
+        if (logSceneLoadErrors_) logError("loading scene \"" + entry.name + "\" failed: " + e.what());
+    }
     building_ = nullptr;
 }
 

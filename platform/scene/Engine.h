@@ -77,6 +77,11 @@ public:
     void registerScene(int buildIndex, std::string name, SceneBuilder builder);
     void loadScene(int buildIndex, SceneLoadMode mode = SceneLoadMode::Single);
     bool isLoadingScene() const { return pendingLoad_.has_value(); }
+    /// Why the last scene load failed to build its content; none after a load that went well.
+    const std::optional<std::string>& sceneLoadError() const { return sceneLoadError_; }
+    /// Whether a failed scene load also logs its reason (the default); a caller that reports it itself turns
+    /// this off.
+    void setSceneLoadErrorsLogged(bool logged) { logSceneLoadErrors_ = logged; }
     Scene& activeScene();
     const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
     /// The scene of objects kept across loads.
@@ -151,6 +156,8 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> kept_;
     std::optional<PendingLoad> pendingLoad_;
+    std::optional<std::string> sceneLoadError_;
+    bool logSceneLoadErrors_ = true;
     // The scene whose builder is running: an additive load leaves another scene active meanwhile.
     Scene* building_ = nullptr;
 };

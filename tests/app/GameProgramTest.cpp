@@ -45,7 +45,16 @@ TEST_F(GameProgram, BadStartsGetOneLineAndANonZeroExit) {
         Environment environment;
         int code;
         std::string says;
+        bool needsDisplay = false;
     };
+    const auto broken = folder.path() / "broken";
+    std::filesystem::create_directories(broken / "scenes");
+    std::filesystem::copy(content / "sprites", broken / "sprites", std::filesystem::copy_options::recursive);
+    std::ofstream(broken / "scenes" / "scenes.xml") << R"(<scenes><scene index="0" name="Boot"/></scenes>)";
+    std::ofstream(broken / "scenes" / "Boot.xml")
+        << "<scene>\n  <object name=\"A\"><NoSuchThing/></object>\n</scene>\n";
+    Environment brokenContent = environment;
+    brokenContent["MULVER_CONTENT_DIR"] = broken.string();
     Environment noDisplay = environment;
     noDisplay["DISPLAY"] = std::nullopt;
     noDisplay["WAYLAND_DISPLAY"] = std::nullopt;
@@ -61,8 +70,11 @@ TEST_F(GameProgram, BadStartsGetOneLineAndANonZeroExit) {
          environment,
          1,
          "mulver: cannot create the data folder"},
+        {"broken content", dataArgs(), brokenContent, 1,
+         "mulver: the game's content is broken: scenes/Boot.xml:2:", true},
     };
     for (const auto& c : cases) {
+        if (c.needsDisplay && !hasDisplay()) continue;
         const auto run = runProgram(builtProgram("mulver"), c.args, c.environment);
         EXPECT_EQ(run.code, c.code) << c.name << ": " << run.output;
         EXPECT_EQ(run.output.rfind(c.says, 0), 0u) << c.name << ": " << run.output;
