@@ -12,8 +12,8 @@ struct LoggedLine {
     std::string text;
 };
 
-/// Every line logged since the current test began.
-const std::vector<LoggedLine>& loggedLines();
+/// A copy of every line logged since the current test began (workers may be logging meanwhile).
+std::vector<LoggedLine> loggedLines();
 bool logged(std::string_view fragment);
 
 /// While alive, error and exception lines containing `fragment` are expected and do not fail the test.

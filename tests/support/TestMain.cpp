@@ -38,7 +38,10 @@ void record(platform::LogLevel level, std::string_view text) {
 
 } // namespace
 
-const std::vector<LoggedLine>& loggedLines() { return lines; }
+std::vector<LoggedLine> loggedLines() {
+    std::lock_guard lock(mutex);
+    return lines;
+}
 
 bool logged(std::string_view fragment) {
     std::lock_guard lock(mutex);
