@@ -3,6 +3,7 @@
 #include "framework/logging/KVOLogController.h"
 #include "platform/scene/ClassInfo.h"
 
+#include <fmt/format.h>
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -29,19 +30,18 @@ public:
         fail(node.offset_debug(), message);
     }
     [[noreturn]] void fail(std::ptrdiff_t offset, const std::string& message) const {
-        throw platform::ContentError(fileName_ + ":" + std::to_string(lineAt(offset)) + ": " + message);
+        throw platform::ContentError(fmt::format("{}:{}: {}", fileName_, lineAt(offset), message));
     }
 
     void allowOnly(const pugi::xml_node& node, std::initializer_list<std::string_view> names) const {
         for (auto attribute : node.attributes())
             if (std::find(names.begin(), names.end(), std::string_view(attribute.name())) == names.end())
-                fail(node, "unknown attribute \"" + std::string(attribute.name()) + "\" of <" + node.name() + ">");
+                fail(node, fmt::format("unknown attribute \"{}\" of <{}>", attribute.name(), node.name()));
     }
 
     std::string text(const pugi::xml_node& node, const char* name, bool required) const {
         auto attribute = node.attribute(name);
-        if (!attribute && required)
-            fail(node, "<" + std::string(node.name()) + "> needs the attribute \"" + name + "\"");
+        if (!attribute && required) fail(node, fmt::format("<{}> needs the attribute \"{}\"", node.name(), name));
         return attribute.value();
     }
 
@@ -53,9 +53,9 @@ public:
         float value = 0;
         auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (error != std::errc() || end != text.data() + text.size())
-            fail(node, "\"" + std::string(text) + "\" is not a number (" + name + ")");
+            fail(node, fmt::format("\"{}\" is not a number ({})", text, name));
         if (value < 0 || (!zeroAllowed && value == 0))
-            fail(node, std::string(name) + (zeroAllowed ? " must not be negative" : " must be above 0"));
+            fail(node, fmt::format("{} must {}", name, zeroAllowed ? "not be negative" : "be above 0"));
         return value;
     }
 
@@ -65,7 +65,7 @@ public:
         const std::string_view text = attribute.value();
         if (text == "true") return true;
         if (text == "false") return false;
-        fail(node, "\"" + std::string(text) + "\" is not true or false (" + name + ")");
+        fail(node, fmt::format("\"{}\" is not true or false ({})", text, name));
     }
 
 private:
@@ -109,7 +109,7 @@ KVOAudioLibrary KVOAudioLibrary::parse(std::string_view xml, std::string_view fi
     XmlReader reader(xml, fileName);
     pugi::xml_document document;
     const auto result = document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
-    if (!result) reader.fail(result.offset, std::string("unreadable XML: ") + result.description());
+    if (!result) reader.fail(result.offset, fmt::format("unreadable XML: {}", result.description()));
     const auto root = document.document_element();
     if (std::string_view(root.name()) != "audioLibrary") reader.fail(root, "the root element must be <audioLibrary>");
     reader.allowOnly(root, {"masterVolume"});
@@ -126,14 +126,15 @@ KVOAudioLibrary KVOAudioLibrary::parse(std::string_view xml, std::string_view fi
             reader.allowOnly(node, {"name", "volume"});
             Bus bus{reader.text(node, "name", true), reader.number(node, "volume", 1)};
             if (bus.name.empty()) reader.fail(node, "a bus needs a name");
-            if (!busNames.insert(bus.name).second) reader.fail(node, "a second bus \"" + bus.name + "\"");
+            if (!busNames.insert(bus.name).second) reader.fail(node, fmt::format("a second bus \"{}\"", bus.name));
             library.buses.push_back(std::move(bus));
         } else if (kind == "group") {
             reader.allowOnly(node, {"name", "bus", "volume", "loop", "fadeInTime"});
             Group group;
             group.name = reader.text(node, "name", true);
             if (group.name.empty()) reader.fail(node, "a group needs a name");
-            if (!groupNames.insert(group.name).second) reader.fail(node, "a second group \"" + group.name + "\"");
+            if (!groupNames.insert(group.name).second)
+                reader.fail(node, fmt::format("a second group \"{}\"", group.name));
             group.bus = reader.text(node, "bus", false);
             group.volume = reader.number(node, "volume", 1);
             group.loop = reader.flag(node, "loop");
@@ -142,28 +143,28 @@ KVOAudioLibrary KVOAudioLibrary::parse(std::string_view xml, std::string_view fi
             for (auto child : node.children()) {
                 if (child.type() != pugi::node_element) continue;
                 if (std::string_view(child.name()) != "variation")
-                    reader.fail(child, "unknown element <" + std::string(child.name()) + "> in a group");
+                    reader.fail(child, fmt::format("unknown element <{}> in a group", child.name()));
                 reader.allowOnly(child, {"clip", "volume", "pitch"});
                 Variation variation{reader.text(child, "clip", true), reader.number(child, "volume", 1),
                                     reader.number(child, "pitch", 1, false)};
                 if (contentFolder && !clipFile(*contentFolder, variation.clip))
-                    reader.fail(child, "unknown sound clip \"" + variation.clip + "\"");
+                    reader.fail(child, fmt::format("unknown sound clip \"{}\"", variation.clip));
                 group.variations.push_back(std::move(variation));
             }
-            if (group.variations.empty()) reader.fail(node, "group \"" + group.name + "\" has no variation");
+            if (group.variations.empty()) reader.fail(node, fmt::format("group \"{}\" has no variation", group.name));
             library.groups.push_back(std::move(group));
         } else {
-            reader.fail(node, "unknown element <" + std::string(kind) + ">");
+            reader.fail(node, fmt::format("unknown element <{}>", kind));
         }
     }
     for (const auto& [node, bus] : groupBuses)
-        if (!busNames.contains(bus)) reader.fail(node, "unknown bus \"" + bus + "\"");
+        if (!busNames.contains(bus)) reader.fail(node, fmt::format("unknown bus \"{}\"", bus));
     return library;
 }
 
 KVOAudioLibrary KVOAudioLibrary::load(const fs::path& file, const std::optional<fs::path>& contentFolder) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw platform::ContentError(file.string() + ": cannot be read");
+    if (!in) throw platform::ContentError(fmt::format("{}: cannot be read", file.string()));
     std::ostringstream text;
     text << in.rdbuf();
     return parse(text.str(), file.string(), contentFolder);
