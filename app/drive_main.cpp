@@ -1,6 +1,62 @@
-#include <cstdio>
+#include "app/ContentFolder.h"
+#include "app/Driver.h"
+#include "app/Launch.h"
+#include "app/LogRecorder.h"
+#include "app/MulverApp.h"
+#include "app/TemporaryFolder.h"
+#include "app/WidgetProbe.h"
 
-int main() {
-    std::puts("mulver " MULVER_VERSION);
-    return 0;
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+// Exit codes: 0 when every line ran and every expectation held, 1 at the first line that failed (or when
+// the game cannot start), 2 for a bad command line or a script that does not read.
+int main(int argc, char** argv) {
+    const auto environment = app::processEnvironment();
+    const auto parsed = app::parseOptions(app::Program::Drive, app::argumentsOf(argc, argv), environment);
+    if (!parsed.options) {
+        std::fputs(parsed.output.c_str(), parsed.exitCode == 0 ? stdout : stderr);
+        return parsed.exitCode;
+    }
+    app::Options options = *parsed.options;
+    const std::string scriptName = options.script.string();
+
+    std::ifstream file(options.script);
+    std::stringstream text;
+    if (!file || !(text << file.rdbuf())) {
+        std::fprintf(stderr, "mulver-drive: cannot read the script %s\n", scriptName.c_str());
+        return 2;
+    }
+    auto split = app::splitScript(text.str());
+    if (auto* error = std::get_if<app::ScriptError>(&split)) {
+        std::fprintf(stderr, "%s:%d: %s\n", scriptName.c_str(), error->line, error->message.c_str());
+        return 2;
+    }
+    const auto& lines = std::get<std::vector<app::ScriptLine>>(split);
+
+    return app::guarded("mulver-drive", [&] {
+        std::optional<app::TemporaryFolder> scratch;
+        if (options.dataDir.empty()) options.dataDir = scratch.emplace("mulver-drive").path();
+
+        app::LogRecorder log;
+        const app::MulverApp::Setup setup{options, app::findContentFolder(app::executableFolder(), environment), true,
+                                          options.seed};
+        app::MulverApp game(setup, std::make_unique<platform::SimulatedClock>(), app::makeGameHooks());
+        app::SceneWidgetProbe widgets(game.application().engine(), game.uiInput());
+        auto expectations = app::ExpectationRegistry::withGeneralKinds();
+        game.hooks().addExpectations(expectations);
+        app::Driver driver(
+            game, widgets, [&log](std::string_view text) { return log.contains(text); }, std::move(expectations));
+
+        if (auto error = driver.check(lines)) {
+            std::fprintf(stderr, "%s:%d: %s\n", scriptName.c_str(), error->line, error->message.c_str());
+            return 2;
+        }
+        if (auto failure = driver.run(lines)) {
+            std::fprintf(stderr, "%s:%d: %s\n", scriptName.c_str(), failure->line, failure->message.c_str());
+            return 1;
+        }
+        return 0;
+    });
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <mutex>
@@ -115,6 +116,10 @@ struct AudioDeviceImpl {
     }
 
     bool openMixer() {
+        // Without a sound card the direct driver would fill standard error while failing; sound servers
+        // and the silent driver stay.
+        if (!std::getenv("SDL_AUDIODRIVER") && !std::filesystem::exists("/dev/snd"))
+            SDL_SetHint(SDL_HINT_AUDIODRIVER, "pipewire,pulseaudio,dummy");
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
         sdlAudio = true;
         if (Mix_OpenAudioDevice(deviceRate, AUDIO_S16SYS, 2, bufferFrames, nullptr, 0) == 0) return true;

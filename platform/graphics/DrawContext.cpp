@@ -153,8 +153,8 @@ void DrawContext::drawSprite(const Affine& localToWorld, const SpriteDraw& draw)
     const float hu = 0.5f / float(texture.width()), hv = 0.5f / float(texture.height());
     const auto inset = [&](Vec2 uv) { return Vec2{hu + uv.x * (1 - 2 * hu), hv + uv.y * (1 - 2 * hv)}; };
 
-    // Under a y-down camera a rectangle's minimum y is its top edge: the picture's first row goes there.
-    const bool yDown = ySign_ > 0;
+    // Where local y grows down a rectangle's minimum y is its top edge: the picture's first row goes there.
+    const bool yDown = localYUp_ ? !*localYUp_ : ySign_ > 0;
     const bool simple = !sliced && draw.fill == FillMethod::None && draw.maskInteraction == MaskInteraction::None;
     if (simple) {
         Rect uv{hu, hv, 1 - 2 * hu, 1 - 2 * hv};

@@ -79,6 +79,10 @@ public:
     Affine localToScreen(const Affine& localToWorld) const;
 
     void drawSprite(const Affine& localToWorld, const SpriteDraw& draw);
+    /// Whether the sprites drawn next have their local y growing up. By default it follows the camera:
+    /// up under a world camera, down under a pixel camera. A layout that lays out pixels with y up (the UI)
+    /// says so, so that a picture's top row lands at its rectangle's top.
+    void setLocalYUp(std::optional<bool> yUp) { localYUp_ = yUp; }
     void drawTriangles(const Texture& texture, const Affine& localToWorld, std::span<const LocalVertex> vertices,
                        std::span<const int> indices);
 
@@ -91,6 +95,7 @@ private:
     Vec2 screenOrigin_;
     float scale_ = 1;
     float ySign_ = -1;
+    std::optional<bool> localYUp_;
     Rect view_;
     std::vector<DrawVertex> scratch_;
     std::vector<int> scratchIndices_;

@@ -28,7 +28,7 @@ void ParticleSystem::describe(Describe<ParticleSystem>& d) {
         .field("playOnAwake", &ParticleSystem::playOnAwake)
         .field("emissionRate", &ParticleSystem::emissionRate)
         .field("bursts", &ParticleSystem::bursts)
-        .field("lifetime", &ParticleSystem::lifetime)
+        .field("lifetime", &ParticleSystem::particleLifetime)
         .field("lifetimeSpread", &ParticleSystem::lifetimeSpread)
         .field("speed", &ParticleSystem::speed)
         .field("speedSpread", &ParticleSystem::speedSpread)
@@ -97,7 +97,7 @@ void ParticleSystem::emit(int count) {
         p.position = origin + Vec2{std::cos(around), std::sin(around)} * reach;
         p.velocity = heading * (speed * (1 - speedSpread * random01()));
         p.age = 0;
-        p.life = std::max(0.001f, lifetime * (1 - lifetimeSpread * random01()));
+        p.life = std::max(0.001f, particleLifetime * (1 - lifetimeSpread * random01()));
         particles_.push_back(p);
     }
 }

@@ -22,7 +22,7 @@ struct FieldTraits<ParticleBurst> {
 };
 
 /// Emits sprites from its object in a cone: a steady rate and bursts over a cycle of `duration` seconds (repeated
-/// while looping), each particle living `lifetime` seconds under gravity, its size and colour going from the
+/// while looping), each particle living `particleLifetime` seconds under gravity, its size and colour going from the
 /// start to the end values over its life. Advances in the update stage on scaled or unscaled time, or by hand
 /// through `simulate`.
 class ParticleSystem : public Drawable {
@@ -35,8 +35,8 @@ public:
     bool playOnAwake = true;
     float emissionRate = 10;
     std::vector<ParticleBurst> bursts;
-    float lifetime = 1;
-    /// Each particle's lifetime is `lifetime` times a random factor in 1 - lifetimeSpread .. 1.
+    float particleLifetime = 1;
+    /// Each particle's lifetime is `particleLifetime` times a random factor in 1 - lifetimeSpread .. 1.
     float lifetimeSpread = 0;
     float speed = 2;
     float speedSpread = 0;

@@ -297,9 +297,11 @@ void Engine::finishSceneLoad() {
         // An additive load does not change the active scene, which stays last.
         std::swap(scenes_[scenes_.size() - 1], scenes_[scenes_.size() - 2]);
     }
+    building_ = &scene;
     try {
         entry.builder(scene);
     } catch (const std::exception& e) { logError("loading scene \"" + entry.name + "\" failed: " + e.what()); }
+    building_ = nullptr;
 }
 
 std::vector<SceneObject*> Engine::allRoots() const {

@@ -151,6 +151,8 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> kept_;
     std::optional<PendingLoad> pendingLoad_;
+    // The scene whose builder is running: an additive load leaves another scene active meanwhile.
+    Scene* building_ = nullptr;
 };
 
 inline const FrameTime& frameTime() { return Engine::current().time(); }

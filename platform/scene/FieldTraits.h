@@ -93,24 +93,38 @@ struct FieldTraits<std::vector<V>> {
 };
 
 /// A reference to an object by path from the owner's object ("." itself, ".." its parent, "/" the root),
-/// or to a component: the path, then ":" and nothing (the first component of the field's class).
+/// or to a component: the path, then ":" and nothing (the first component of the field's class) or a class
+/// name (the first component of that class or a subclass of it).
 template <class T>
 struct FieldTraits<Ref<T>> {
     static void parse(Ref<T>& value, std::string_view text, FieldReader& reader, Component& owner) {
-        std::string path(fields::trim(text));
-        if (path.empty() || path == "null") {
-            value.reset();
-            return;
+        value.reset();
+        const std::string_view whole = fields::trim(text);
+        if (whole.empty() || whole == "null") return;
+        const auto colon = whole.find(':');
+        const std::string_view objectPath = whole.substr(0, colon);
+        const std::string path = objectPath.empty() ? std::string(".") : std::string(objectPath);
+        const ClassInfo* wanted = nullptr;
+        if (colon != std::string_view::npos) {
+            if constexpr (std::is_same_v<T, SceneObject>)
+                reader.fail("an object reference names no class: \"" + std::string(whole) + "\"");
+            const auto className = whole.substr(colon + 1);
+            if (!className.empty() && !(wanted = ClassRegistry::shared().find(className)))
+                reader.fail("unknown class \"" + std::string(className) + "\"");
         }
         auto ownerRef = Ref<Component>(&owner);
         auto where = reader.where();
-        reader.later([&value, path, ownerRef, where, &reader] {
+        reader.later([&value, path, wanted, ownerRef, where, &reader] {
             SceneObject* target = reader.resolve(ownerRef->object(), path);
             if (!target) throw ContentError(where + ": no object at path \"" + path + "\"");
             if constexpr (std::is_same_v<T, SceneObject>) {
                 value = Ref<T>(target);
             } else {
-                T* component = target->template get<T>();
+                T* component = nullptr;
+                for (auto& c : target->components()) {
+                    if (!c->isAlive() || (wanted && !c->classInfo().isA(*wanted))) continue;
+                    if ((component = dynamic_cast<T*>(c.get()))) break;
+                }
                 if (!component) throw ContentError(where + ": \"" + path + "\" has no component of the field's class");
                 value = Ref<T>(component);
             }

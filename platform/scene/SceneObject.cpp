@@ -33,18 +33,25 @@ std::vector<Ref<SceneObject>> snapshot(const std::vector<std::unique_ptr<SceneOb
 } // namespace
 
 SceneObject& SceneObject::create(std::string name, SceneObject* parent) {
+    if (!parent) {
+        Engine& engine = Engine::current();
+        return create(std::move(name), engine.building_ ? *engine.building_ : engine.activeScene());
+    }
     std::unique_ptr<SceneObject> owned(new SceneObject(std::move(name)));
     SceneObject& object = *owned;
-    if (parent) {
-        object.parent_ = parent;
-        object.scene_ = parent->scene_;
-        parent->children_.push_back(std::move(owned));
-    } else {
-        Scene& scene = Engine::current().activeScene();
-        object.scene_ = &scene;
-        scene.roots_.push_back(std::move(owned));
-    }
-    object.updateActivation(parent ? parent->activeInHierarchy_ : true);
+    object.parent_ = parent;
+    object.scene_ = parent->scene_;
+    parent->children_.push_back(std::move(owned));
+    object.updateActivation(parent->activeInHierarchy_);
+    return object;
+}
+
+SceneObject& SceneObject::create(std::string name, Scene& scene) {
+    std::unique_ptr<SceneObject> owned(new SceneObject(std::move(name)));
+    SceneObject& object = *owned;
+    object.scene_ = &scene;
+    scene.roots_.push_back(std::move(owned));
+    object.updateActivation(true);
     return object;
 }
 

@@ -18,8 +18,11 @@ class Scene;
 /// A scene owns its root objects; an object owns its children and its components.
 class SceneObject final : public Tracked {
 public:
-    /// Creates an active object under `parent`, or as a root of the active scene.
+    /// Creates an active object under `parent`, or as a root of the active scene (of the scene being built,
+    /// while a scene builder runs).
     static SceneObject& create(std::string name, SceneObject* parent = nullptr);
+    /// Creates an active root object of `scene`.
+    static SceneObject& create(std::string name, Scene& scene);
     ~SceneObject() override;
 
     const std::string& name() const { return name_; }

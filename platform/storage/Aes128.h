@@ -10,8 +10,8 @@
 
 namespace platform {
 
-/// AES with a 128-bit key in cipher-block chaining mode with PKCS#7 padding, the defaults of the AES provider the
-/// backend and the enciphered files were made with (Parts 1.122 and 6.108). Ciphertext travels as Base64 text.
+/// AES with a 128-bit key in cipher-block chaining mode with PKCS#7 padding, as the backend and the enciphered
+/// files speak it. Ciphertext travels as Base64 text.
 class Aes128 {
 public:
     using Block = std::array<std::uint8_t, 16>;

@@ -11,7 +11,7 @@ MULVER_REGISTER_COMPONENT(Tween)
 
 void Tween::describe(Describe<Tween>& d) {
     d.field("curve", &Tween::curve)
-        .field("style", &Tween::style)
+        .field("playStyle", &Tween::style)
         .field("duration", &Tween::duration)
         .field("delay", &Tween::delay)
         .field("ignoreTimeScale", &Tween::ignoreTimeScale)

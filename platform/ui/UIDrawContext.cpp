@@ -20,7 +20,9 @@ Affine UIDrawContext::localToPixels(const SceneObject& object) const { return ro
 void UIDrawContext::drawSprite(const SceneObject& object, const SpriteDraw& draw) {
     // The pixel camera maps its world onto the window by a plain shift.
     Affine toCamera = Affine{1, 0, 0, 1, pixelOrigin_.x, pixelOrigin_.y} * localToPixels(object);
+    graphics_.setLocalYUp(true);
     graphics_.drawSprite(toCamera, draw);
+    graphics_.setLocalYUp(std::nullopt);
 }
 
 void UIDrawContext::drawTexture(const SceneObject& object, const Texture& texture, const Rect& local,

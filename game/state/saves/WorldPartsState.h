@@ -16,12 +16,14 @@ public:
     std::int64_t oldFileStamp = 0;
     /// Row count of each column, -1 for a missing column.
     NullableArray<std::int32_t> lengths;
-    /// The world array these flags describe, compared by identity; not owned.
-    const WorldCells* world = nullptr;
+    /// The column storage of the world these flags describe, compared by identity; not owned. A world array that
+    /// is replaced (a new game in the same slot object) has other storage.
+    const std::optional<CellColumn>* world = nullptr;
     std::string path;
     std::vector<bool> changed;
 
     /// Rows that no part holds change nothing.
     void markRow(int y);
     void markAll();
+    bool describes(const WorldCells& cells) const { return world == cells.data() && !changed.empty(); }
 };

@@ -185,7 +185,7 @@ TEST_F(Animating, ParticleSystemEmitsDiesOutAndReportsItsEndOnce) {
     sparks.duration = 0.5f;
     sparks.emissionRate = 20;
     sparks.bursts = {{0, 5}};
-    sparks.lifetime = 0.3f;
+    sparks.particleLifetime = 0.3f;
     sparks.gravity = 1;
     int ends = 0;
     sparks.onEnd.add([&] { ++ends; });
@@ -210,7 +210,7 @@ TEST_F(Animating, ParticleSystemEmitsDiesOutAndReportsItsEndOnce) {
     auto& smoke = child.add<ParticleSystem>();
     smoke.playOnAwake = false;
     smoke.emissionRate = 10;
-    smoke.lifetime = 10;
+    smoke.particleLifetime = 10;
     smoke.play();
     sparks.play();
     sparks.stop();

@@ -173,3 +173,15 @@ TEST_F(SceneCore, TransformsComposeThroughParents) {
     EXPECT_EQ(child.position(), (Vec2{12, 2}));
     EXPECT_EQ(child.lossyScale(), (Vec2{2, 2}));
 }
+
+TEST_F(SceneCore, AnAdditiveSceneBuilderFillsItsOwnScene) {
+    engine.registerScene(1, "main", [](Scene&) { SceneObject::create("mainRoot"); });
+    engine.registerScene(2, "extra", [](Scene&) { SceneObject::create("extraRoot"); });
+    engine.loadScene(1);
+    frame();
+    engine.loadScene(2, SceneLoadMode::Additive);
+    frame();
+    EXPECT_EQ(engine.activeScene().name(), "main");
+    ASSERT_NE(engine.findObject("extraRoot"), nullptr);
+    EXPECT_EQ(engine.findObject("extraRoot")->scene().name(), "extra");
+}

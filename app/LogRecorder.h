@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/core/Log.h"
+
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace app {
+
+/// Keeps every log line of the process while alive, and still writes each to standard error.
+class LogRecorder {
+public:
+    explicit LogRecorder(bool echo = true);
+    ~LogRecorder();
+    LogRecorder(const LogRecorder&) = delete;
+    LogRecorder& operator=(const LogRecorder&) = delete;
+
+    bool contains(std::string_view fragment) const;
+    std::vector<std::string> lines() const;
+
+private:
+    void record(platform::LogLevel level, std::string_view text);
+
+    bool echo_;
+    mutable std::mutex mutex_;
+    std::vector<std::string> lines_;
+};
+
+} // namespace app

@@ -1,0 +1,128 @@
+#include "framework/localization/KVOLocalization.h"
+
+#include "framework/localization/KVOByteReader.h"
+#include "framework/localization/KVOTextResources.h"
+#include "framework/logging/KVOConst.h"
+#include "framework/logging/KVOLogController.h"
+
+#include <algorithm>
+#include <set>
+
+void KVOLocalization::loadLocalization() {
+    if (!KVOConst::localizableBytes.empty()) {
+        load(KVOConst::localizableBytes);
+    } else {
+        if (KVOConst::localizableString.empty()) {
+            if (auto text = KVOTextResources::load(tableResource)) KVOConst::localizableString = std::move(*text);
+            if (KVOConst::localizableString.empty()) return;
+        }
+        load({KVOConst::localizableString.begin(), KVOConst::localizableString.end()});
+    }
+    KVOConst::localizableString.clear();
+}
+
+void KVOLocalization::load(std::vector<std::uint8_t> source) {
+    KVOByteReader reader(std::move(source));
+    const std::vector<std::string>* header = reader.ReadCSV();
+    if (!header || header->size() < 2) return;
+    const std::vector<std::string> names(header->begin() + 1, header->end());
+    // Columns are found by name, so a table that names a language twice cannot be read.
+    if (std::set<std::string>(names.begin(), names.end()).size() != names.size()) {
+        KVOLogController::loge("The localization table names a language twice; it is not loaded");
+        return;
+    }
+
+    std::vector<std::string> newLanguages;
+    if (mLanguages.empty()) {
+        mDictionary.clear();
+        mLanguages = names;
+        if (mLanguage)
+            if (auto it = std::find(mLanguages.begin(), mLanguages.end(), *mLanguage); it != mLanguages.end())
+                mLanguageIndex = int(it - mLanguages.begin());
+    } else {
+        newLanguages = names;
+        for (const std::string& name : names) {
+            if (HasLanguage(name)) continue;
+            mLanguages.push_back(name);
+            for (auto& [key, texts] : mDictionary) texts.push_back(texts.empty() ? std::string() : texts.front());
+        }
+    }
+
+    LanguageIndices languageIndices;
+    for (std::size_t i = 0; i < mLanguages.size(); ++i) languageIndices.emplace(mLanguages[i], int(i));
+
+    while (const std::vector<std::string>* record = reader.ReadCSV()) {
+        if (record->empty()) break;
+        if (record->front().empty()) continue;
+        AddCSV(*record, newLanguages, languageIndices);
+    }
+}
+
+std::vector<std::string> KVOLocalization::ExtractStrings(const std::vector<std::string>& newValues,
+                                                         const std::vector<std::string>& newLanguages,
+                                                         const LanguageIndices& languageIndices) {
+    if (newLanguages.empty()) {
+        std::vector<std::string> texts(mLanguages.size());
+        for (std::size_t j = 0; j < texts.size() && j + 1 < newValues.size(); ++j) texts[j] = newValues[j + 1];
+        return texts;
+    }
+    auto present = mDictionary.find(newValues.front());
+    std::vector<std::string> texts =
+        present != mDictionary.end() ? present->second : std::vector<std::string>(mLanguages.size());
+    for (std::size_t i = 0; i < newLanguages.size(); ++i) {
+        const auto column = languageIndices.find(newLanguages[i]);
+        if (column == languageIndices.end()) continue;
+        const auto c = std::size_t(column->second);
+        if (c < texts.size() && i + 1 < newValues.size()) texts[c] = newValues[i + 1];
+    }
+    return texts;
+}
+
+void KVOLocalization::AddCSV(const std::vector<std::string>& newValues, const std::vector<std::string>& newLanguages,
+                             const LanguageIndices& languageIndices) {
+    if (newValues.size() < 2 || newValues.front().empty()) return;
+    const std::string& key = newValues.front();
+    std::vector<std::string> texts = ExtractStrings(newValues, newLanguages, languageIndices);
+    auto [entry, added] = mDictionary.try_emplace(key, std::move(texts));
+    if (added) return;
+    entry->second = std::move(texts); // try_emplace leaves its arguments alone when the key is present
+    if (newLanguages.empty()) KVOLogController::logw("Localization key '" + key + "' is already present");
+}
+
+void KVOLocalization::Set(const std::string& key) {
+    if (mLanguages.empty()) return;
+    mLanguage = key;
+    if (auto it = std::find(mLanguages.begin(), mLanguages.end(), key); it != mLanguages.end())
+        mLanguageIndex = int(it - mLanguages.begin());
+    if (mLanguageIndex == -1) {
+        mLanguageIndex = 0;
+        mLanguage = mLanguages.front();
+    }
+}
+
+void KVOLocalization::changeLanugage(const std::string& key) { mLanguage = key; }
+
+std::string KVOLocalization::Get(std::string_view key) {
+    if (key.empty() || mLanguages.empty()) return {};
+    if (mLanguageIndex == -1) {
+        Set(mLanguage.value_or(std::string()));
+        if (mLanguageIndex == -1) return {};
+    }
+    const auto entry = mDictionary.find(std::string(key));
+    if (entry == mDictionary.end()) return std::string(key);
+    const std::vector<std::string>& texts = entry->second;
+    const auto column = std::size_t(mLanguageIndex);
+    if (column < texts.size() && !texts[column].empty()) return texts[column];
+    return texts.empty() ? std::string() : texts.front();
+}
+
+bool KVOLocalization::HasLanguage(std::string_view languageName) {
+    return std::find(mLanguages.begin(), mLanguages.end(), languageName) != mLanguages.end();
+}
+
+void KVOLocalization::clear() {
+    mLanguages.clear();
+    mDictionary.clear();
+    mLanguage.reset();
+    mLanguageIndex = -1;
+}

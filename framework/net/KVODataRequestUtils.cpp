@@ -1,0 +1,51 @@
+#include "framework/net/KVODataRequestUtils.h"
+
+#include "framework/logging/KVOConst.h"
+#include "framework/logging/KVOLogController.h"
+#include "framework/net/TimeoutWebClient.h"
+
+#include <mutex>
+
+namespace {
+
+std::mutex urlsLock;
+std::vector<std::string>& urls() {
+    static std::vector<std::string> list;
+    return list;
+}
+
+const char* shown(bool value) { return value ? "True" : "False"; }
+
+} // namespace
+
+void KVODataRequestUtils::setInternetCheckUrls(std::vector<std::string> newUrls) {
+    std::lock_guard guard(urlsLock);
+    urls() = std::move(newUrls);
+}
+
+std::vector<std::string> KVODataRequestUtils::internetCheckUrls() {
+    std::lock_guard guard(urlsLock);
+    return urls();
+}
+
+void KVODataRequestUtils::checkInternetConnection() {
+    if (KVOConst::isChecking.exchange(true)) return;
+    KVOLogController::logi(std::string("Starting checking internet connection (") +
+                           shown(KVOConst::isInternetConnection) + ")");
+    KVOConst::isInternetConnection = getHtmlFromUrl();
+    KVOLogController::logi(std::string("Internet status - ") + shown(KVOConst::isInternetConnection));
+    KVOConst::isChecking = false;
+}
+
+bool KVODataRequestUtils::getHtmlFromUrl() {
+    const std::vector<std::string> addresses = internetCheckUrls();
+    if (addresses.empty()) return true;
+    for (const std::string& address : addresses) {
+        try {
+            if (TimeoutWebClient().openRead(address)) return true;
+        } catch (const std::exception&) {
+            // A failed address is simply the next one's turn.
+        }
+    }
+    return false;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+/// The connectivity probe. It blocks, so it runs on a worker thread; the outcome is
+/// `KVOConst::isInternetConnection`.
+class KVODataRequestUtils {
+public:
+    /// The addresses tried in turn; any that answers quickly with a success status when the device is online
+    /// serves. The app fills them from its settings; with none set the device counts as online. Any thread.
+    static void setInternetCheckUrls(std::vector<std::string> urls);
+    static std::vector<std::string> internetCheckUrls();
+
+    /// One probe, unless one is running already: then it returns at once and changes nothing.
+    static void checkInternetConnection();
+    /// True when one of the addresses answered, or when there are none.
+    static bool getHtmlFromUrl();
+};

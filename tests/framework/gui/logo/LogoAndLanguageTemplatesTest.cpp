@@ -1,0 +1,122 @@
+#include "framework/gui/language/KVOLanguagePanel.h"
+#include "framework/gui/logo/KVOPopupLogoView.h"
+#include "framework/localization/KVOLocalization.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Renderer.h"
+#include "platform/scene/ContentLoader.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "tests/framework/gui/GuiFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+using namespace gui_test;
+using namespace platform;
+
+namespace {
+
+/// The logo and language templates from content, drawn offscreen with a table of the game's languages.
+struct LogoTemplates : GuiFixture {
+    Renderer renderer;
+
+    LogoTemplates() {
+        std::string csv = "Keys";
+        for (const char* language : {"English", "Russian", "ChineseSimply", "ChineseTraditional", "Polski", "Ukrainian",
+                                     "Spain", "French", "Deutschland", "Portugues", "Italiano", "Hindi"})
+            csv += std::string(",") + language;
+        KVOConst::localizableString = csv + "\nlanguage.title,Choose your language\n";
+        KVOLocalization::loadLocalization();
+        renderer.createOffscreen(1024, 768);
+        engine.addModule(renderer);
+        auto& camera = SceneObject::create("UICamera").add<Camera>();
+        camera.projection = CameraProjection::Pixels;
+        camera.background = Color::rgb(0x1e1b30);
+    }
+    ~LogoTemplates() override {
+        engine.removeModule(renderer);
+        KVOLocalization::clear();
+        KVOPopupLogoView::setCountrySource(nullptr);
+    }
+
+    static void localize(SceneObject& panel) {
+        for (auto* label : panel.getAllInChildren<Label>(true))
+            if (label->text == "language.title") label->setText(KVOLocalization::Get(label->text));
+    }
+    /// Every label reads whole at a legible size; the boxes of the given parts lie inside `frame` and apart.
+    static void expectTidy(SceneObject& panel, const Rect& frame, const std::vector<SceneObject*>& parts) {
+        for (auto* label : panel.getAllInChildren<Label>()) {
+            const auto& layout = label->processText();
+            EXPECT_TRUE(layout.fits) << label->object().name() << ": " << label->text;
+            EXPECT_GE(layout.pixelSize, 18) << label->object().name() << ": " << label->text;
+        }
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const Rect a = parts[i]->get<Widget>()->worldRect();
+            EXPECT_TRUE(frame.contains({a.x, a.y}) && frame.contains({a.xMax(), a.yMax()})) << parts[i]->name();
+            for (std::size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE(a.overlaps(parts[j]->get<Widget>()->worldRect()))
+                    << parts[i]->name() << " and " << parts[j]->name();
+        }
+    }
+    void shoot(const char* name) {
+        renderer.render();
+        if (const char* folder = std::getenv("MULVER_SHOTS")) renderer.screenshot(std::filesystem::path(folder) / name);
+    }
+    static std::vector<SceneObject*> cells(SceneObject& grid, SceneObject& extra) {
+        std::vector<SceneObject*> parts{&extra};
+        for (std::size_t i = 0; i < grid.childCount(); ++i)
+            if (grid.child(i).activeSelf()) parts.push_back(&grid.child(i));
+        return parts;
+    }
+};
+
+} // namespace
+
+TEST_F(LogoTemplates, TheLogoShowsItsStatusAndThenTheLanguagePanel) {
+    auto& popupObject = content->instantiate("NEWUI/LogoPopup", &root->object());
+    auto* popup = popupObject.get<KVOPopupLogoView>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->mLangPanel);
+    EXPECT_FALSE(popup->mLangPanel->object().activeSelf());
+    KVOConst::KVOStatus = "Loading language...";
+    frames(2);
+    EXPECT_EQ(popup->tvState->text, "Loading language...");
+    expectTidy(popupObject, popupObject.get<Widget>()->worldRect(),
+               {popupObject.findChild("Logo"), popupObject.findChild("Status")});
+    shoot("logo-popup.png");
+
+    KVOPopupLogoView::setCountrySource([] { return "KR"; });
+    int answered = 0;
+    popup->onShowWithDelegate(true, [&](int, KVODialogButtonType) { ++answered; });
+    frames(15);
+    auto& panel = popup->mLangPanel->object();
+    ASSERT_TRUE(panel.activeSelf());
+    localize(panel);
+    frames(2);
+    auto& grid = *panel.findChild("MainUIPanel/Grid");
+    auto parts = cells(grid, *panel.findChild("MainUIPanel/Title"));
+    EXPECT_EQ(parts.size(), 13u) << "the title and one button per language";
+    expectTidy(panel, panel.findChild("MainUIPanel")->get<Widget>()->worldRect(), parts);
+    shoot("logo-language-panel.png");
+    KVOConst::KVOStatus = "";
+
+    grid.findChild("Polski")->get<Button>()->onClick.invoke();
+    EXPECT_EQ(answered, 1);
+    EXPECT_FALSE(panel.activeSelf());
+}
+
+TEST_F(LogoTemplates, TheLanguageDialogListsEveryLanguage) {
+    auto& dialogObject = content->instantiate("NEWUI/LanguageDialogUI", &root->object());
+    auto* dialog = dialogObject.get<KVOLanguagePanel>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->onShow();
+    localize(dialogObject);
+    frames(2);
+    auto& grid = *dialogObject.findChild("MainUIPanel/Grid");
+    auto parts = cells(grid, *dialogObject.findChild("MainUIPanel/Title"));
+    EXPECT_EQ(parts.size(), 13u);
+    expectTidy(dialogObject, dialogObject.findChild("MainUIPanel")->get<Widget>()->worldRect(), parts);
+    const Rect close = dialogObject.findChild("MainUIPanel/Close")->get<Widget>()->worldRect();
+    for (auto* part : parts) EXPECT_FALSE(close.overlaps(part->get<Widget>()->worldRect())) << part->name();
+    shoot("language-dialog.png");
+}
