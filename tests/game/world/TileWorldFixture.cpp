@@ -1,0 +1,5 @@
+#include "tests/game/world/TileWorldFixture.h"
+
+namespace tile_test {
+MULVER_REGISTER_COMPONENT(StandInPlayer)
+}
