@@ -12,7 +12,6 @@
 #include "game/world/tiles/FieldActionsScript.h"
 #include "platform/graphics/SpriteLibrary.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/scene/AssetName.h"
 #include "platform/scene/ContentLoader.h"
 #include "platform/scene/Engine.h"
 
@@ -31,6 +30,9 @@ public:
     void hitToGround(float damage) override { groundHits.push_back(damage); }
     void hitToStone(platform::SceneObject&) override { ++stoneHits; }
 };
+
+/// Content names only sprites of `library` while it is set.
+void checkSpritesIn(platform::SpriteLibrary* library);
 
 /// A game scene without screens: the facade with a slot of plain ground, the scene controller, a watched
 /// Mulver object and, once `makeGrid` runs, the tile grid built from the real tile template and sprites.
@@ -51,8 +53,7 @@ struct TileWorld : testing::Test {
         KVOConst::isClosing = false;
         Player::playerSpeedY = 0;
         RuvOruz::blockControllAfterHit = false;
-        platform::AssetValidators::shared().set("sprite",
-                                                [this](std::string_view name) { return sprites.exists(name); });
+        checkSpritesIn(&sprites);
         facade = &platform::SceneObject::create("Facade").add<RuvOruz>();
         slot = RuvOruz::game();
         slot->activeFieldArray = WorldCells(100, CellColumn(10000, toCell(MineralType::mineralField)));
@@ -65,7 +66,7 @@ struct TileWorld : testing::Test {
         controller->playerObj = platform::Ref<Player>(player);
         mulver = &platform::SceneObject::create("Mulver");
     }
-    ~TileWorld() override { platform::AssetValidators::shared().remove("sprite"); }
+    ~TileWorld() override { checkSpritesIn(nullptr); }
 
     void set(int x, int y, MineralType code) {
         (*(*slot->activeFieldArray)[std::size_t(x)])[std::size_t(y)] = toCell(code);
