@@ -32,11 +32,24 @@ int GameWorld::columnsFor(platform::Vec2 screenPixels, float visibleHeight, int 
     return needed > columns ? needed : columns;
 }
 
-void GameWorld::onAwake() {
+float GameWorld::visibleHeight() {
     const platform::Camera* camera = platform::Camera::main();
-    const float visibleHeight =
-        camera && camera->projection == platform::CameraProjection::Orthographic ? 2 * camera->orthographicSize : 7;
-    mapX = columnsFor(platform::Camera::outputSize(), visibleHeight, mapX);
+    return camera && camera->projection == platform::CameraProjection::Orthographic ? 2 * camera->orthographicSize : 7;
+}
+
+void GameWorld::onAwake() {
+    laidOutFor = platform::Camera::outputSize();
+    mapX = columnsFor(laidOutFor, visibleHeight(), mapX);
+}
+
+void GameWorld::onUpdate() {
+    const platform::Vec2 screen = platform::Camera::outputSize();
+    if (screen == laidOutFor) return;
+    laidOutFor = screen;
+    // Only a whole pool may widen: the layout needs mapX * mapY tiles.
+    if (getObjectsSize() != mapX * mapY) return;
+    const int needed = columnsFor(screen, visibleHeight(), mapX);
+    if (needed > mapX) addColumns(needed - mapX);
 }
 
 void GameWorld::pauseResumeGameWorld(bool isPause) {

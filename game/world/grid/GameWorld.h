@@ -34,7 +34,12 @@ public:
     void updateActionForReplacableField(IReplacebleXYObject& ro) override;
     void updateFieldActions() override;
     void onAwake() override;
+    /// A window that grew wider gets more columns, so that the tiles still cover the view.
+    void onUpdate() override;
 
 private:
+    static float visibleHeight();
+
+    platform::Vec2 laidOutFor;
     std::vector<platform::Ref<FieldActionsScript>> tilesToTick;
 };

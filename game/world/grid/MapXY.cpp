@@ -22,9 +22,14 @@ void MapXY::createGameWorld() {
     prevPositionX = prevPositionY = 0;
     updateNumberPerSecond = 1;
     if (!oneLineXObj) return;
+    addTiles(mapX * mapY);
+    oneLineXObj->object().setActive(false);
+    initReplacebleList();
+}
+
+void MapXY::addTiles(int count) {
     platform::SceneObject& original = oneLineXObj->object();
-    const int count = mapX * mapY;
-    objectArray.reserve(std::size_t(count > 0 ? count : 0));
+    objectArray.reserve(objectArray.size() + std::size_t(count > 0 ? count : 0));
     for (int i = 0; i < count; ++i) {
         platform::SceneObject& copy = platform::clone(original, worldParentObj.get());
         Field* tile = copy.get<Field>();
@@ -37,8 +42,14 @@ void MapXY::createGameWorld() {
         copy.setLocalScale({1, 1});
         copy.setActive(true);
     }
-    original.setActive(false);
-    initReplacebleList();
+}
+
+void MapXY::addColumns(int columns) {
+    if (columns <= 0 || !oneLineXObj) return;
+    addTiles(columns * mapY);
+    mapX += columns;
+    // A full layout assigns every tile its cell by its index, whatever cells the tiles had.
+    repositionWorld();
 }
 
 platform::Vec2 MapXY::newPositionFor(int newPositionX, int newPositionY) const {

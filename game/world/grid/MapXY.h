@@ -18,6 +18,8 @@ public:
     platform::Ref<Field> oneLineXObj;
 
     void createGameWorld();
+    /// Widens the pool by `columns` columns of new tiles and lays it out again.
+    void addColumns(int columns);
     /// Re-centres on the watched transform after a jump: the next tick finds no crossing.
     void repositionWorld();
 
@@ -27,4 +29,7 @@ public:
     virtual void onAwake() = 0;
 
     void onCreated() override;
+
+private:
+    void addTiles(int count);
 };

@@ -6,6 +6,8 @@
 #include "game/world/tiles/FieldActionsScript.h"
 #include "game/world/tiles/FieldInsideScript.h"
 #include "game/world/tiles/FieldParticleEmiterScript.h"
+#include "game/world/tiles/TileSkin.h"
+#include "platform/graphics/SpriteRenderer.h"
 #include "platform/physics/EdgeCollider.h"
 
 MULVER_REGISTER_COMPONENT(Field)
@@ -67,15 +69,29 @@ void Field::refreshField() {
         applyColliderSwitch();
         return;
     }
-    showIfChanged(backField.get(), fieldY >= 0);
     oneMoreUpdate = false;
     prevFieldType = fieldType;
     prevFieldX = fieldX;
     prevFieldY = fieldY;
     // Rebuilding may attach a component that writes this cell again and so rebuilds the tile inside this call;
     // the switch below then follows the latest code.
-    if (FieldInsideScript* inside = mInsideMineral.get()) inside->updateFieldMineral(fieldType, *this);
+    FieldInsideScript* inside = mInsideMineral.get();
+    if (inside) inside->updateFieldMineral(fieldType, *this);
+    // The surface row has sky above its grass: the wall behind shows there only once the cell is dug out.
+    const bool groundShown = inside && inside->groundObj && inside->groundObj->activeSelf();
+    showBackField(fieldY > 0 || (fieldY == 0 && !groundShown));
     applyColliderSwitch();
+}
+
+void Field::showBackField(bool shown) {
+    platform::SceneObject* back = backField.get();
+    if (!back) return;
+    showIfChanged(back, shown);
+    if (!shown) return;
+    if (auto* wall = back->get<platform::SpriteRenderer>()) {
+        const std::string& name = TileSkin::tunnelTexture(TileSkin::activeWorld());
+        if (wall->sprite.name != name) wall->setSprite(name);
+    }
 }
 
 void Field::refreshFieldAndReupdate() {

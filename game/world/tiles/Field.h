@@ -37,7 +37,7 @@ public:
     platform::Ref<platform::SceneObject> solidEdges;
     /// Shown exactly while the cell is not empty; neither solid nor tagged as a tile.
     platform::Ref<platform::SceneObject> collisionsFallingChecker;
-    /// The dug-out wall behind the cell, shown from row 0 down.
+    /// The dug-out wall behind the cell: below the surface, and in a dug surface cell.
     platform::Ref<platform::SceneObject> backField;
     bool oneMoreUpdate = false;
 
@@ -67,6 +67,7 @@ public:
 
 private:
     void applyColliderSwitch();
+    void showBackField(bool shown);
     static void showIfChanged(platform::SceneObject* object, bool shown);
 
     void findEdges();

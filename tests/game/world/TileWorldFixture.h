@@ -94,6 +94,12 @@ struct TileWorld : testing::Test {
         grid->repositionWorld();
         return *grid;
     }
+    /// Destroys the grid and its tiles.
+    void dropGrid() {
+        grid->worldParentObj->destroy();
+        grid->object().destroy();
+        frame();
+    }
     Field& tile(int x, int y) const {
         Field* found = grid->getField(x, y);
         if (!found) throw std::runtime_error("no tile shows that cell");

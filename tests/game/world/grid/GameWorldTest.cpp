@@ -32,19 +32,13 @@ TEST(TileGridColumns, WidenToTheScreen) {
 }
 
 // Every cell that the camera sees, at any window shape, has a tile: the camera follows the Mulver with
-// some lead, which the margin stands for.
+// some lead, which the margin stands for. A window that grows wider gets more columns.
 TEST_F(TileGrid, CoversTheViewAtEveryWindowShape) {
     auto& cameraObject = platform::SceneObject::create("Camera");
     cameraObject.setTag("MainCamera");
     auto& camera = cameraObject.add<platform::Camera>();
     camera.orthographicSize = 3.5f;
-    const platform::Vec2 shapes[] = {{1024, 768}, {1280, 720}, {2560, 1080}, {3840, 1080}, {768, 1024}, {800, 1280}};
-    int built = 0;
-    for (const platform::Vec2 shape : shapes) {
-        platform::Camera::setOutputSize(shape);
-        SCOPED_TRACE(std::to_string(int(shape.x)) + "x" + std::to_string(int(shape.y)));
-        makeGrid(40, 300);
-        ++built;
+    auto expectCovered = [&] {
         constexpr float lead = 1.0f;
         cameraObject.setPosition(mulver->position() + platform::Vec2{lead, 0.5f});
         const platform::Rect view = camera.worldRect();
@@ -54,10 +48,21 @@ TEST_F(TileGrid, CoversTheViewAtEveryWindowShape) {
                 const int cx = int(std::lround(x / w)), cy = int(std::lround(-y / w));
                 ASSERT_NE(grid->getField(cx, cy), nullptr) << "cell " << cx << "," << cy;
             }
-        grid->object().destroy();
-        frame();
+    };
+    const platform::Vec2 shapes[] = {{1024, 768}, {1280, 720}, {2560, 1080}, {3840, 1080}, {768, 1024}, {800, 1280}};
+    for (const platform::Vec2 shape : shapes) {
+        platform::Camera::setOutputSize(shape);
+        SCOPED_TRACE(std::to_string(int(shape.x)) + "x" + std::to_string(int(shape.y)));
+        makeGrid(40, 300);
+        expectCovered();
+        if (shape.x < shape.y) {
+            platform::Camera::setOutputSize({3840, 1080});
+            frame();
+            expectCovered();
+            EXPECT_EQ(grid->getObjectsSize(), grid->mapX * grid->mapY);
+        }
+        dropGrid();
     }
-    EXPECT_EQ(built, 6);
 }
 
 /// The tile shows its cell: placed on it, with the ground, picture and colliders its code asks for.
@@ -91,7 +96,7 @@ TEST_F(TileGrid, FollowsAMovingMulverAndReskinsRecycledTilesAtTheSurfaceAndDeepD
             SCOPED_TRACE(std::to_string(x) + "," + std::to_string(y));
             Field& shown = tile(x, y);
             expectShowsItsCell(shown);
-            EXPECT_EQ(shown.backField->activeSelf(), y >= 0);
+            EXPECT_EQ(shown.backField->activeSelf(), y > 0) << "the surface row is ground: sky behind it";
         }
     EXPECT_EQ(tile(column, 0).getMainField()->sprite.name, "tiles/ice_surface");
     EXPECT_EQ(tile(column, 1).getMainField()->sprite.name, "tiles/ice_ground");
