@@ -1,6 +1,7 @@
 #include "app/Hooks.h"
 #include "app/MulverApp.h"
 
+#include "framework/audio/KVOAudioLibrary.h"
 #include "framework/facade/KVO.h"
 #include "framework/facade/KVOPrefs.h"
 #include "framework/files/KVOFilesUtils.h"
@@ -44,6 +45,7 @@ public:
         KVOFilesUtils::setFileSystem(files);
         KVOPrefs::install(files, (dataFolder / KVOPrefs::fileName).string());
         KVOTextResources::setContentFolder(app.content().root().string());
+        KVOAudioLibrary::setContentFolder(app.content().root());
         KVO::setContentLoader(&app.content());
         KVOUtils::setInput(std::make_shared<FrameInput>(app.application().input()));
         const auto pixels = app.application().display().pixelSize();
