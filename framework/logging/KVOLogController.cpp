@@ -7,10 +7,11 @@
 
 namespace {
 
-std::mutex sinkMutex;
+// Never destroyed: a worker may still log while the process exits.
+std::mutex& sinkMutex = *new std::mutex;
 KVOLogController::Sink& sink() {
-    static KVOLogController::Sink current;
-    return current;
+    static auto* current = new KVOLogController::Sink;
+    return *current;
 }
 
 void toSink(const std::string& line) {

@@ -7,11 +7,15 @@
 namespace platform {
 namespace {
 
-std::mutex sinkMutex;
+// Never destroyed: a worker may still log while the process exits.
+std::mutex& sinkMutex() {
+    static auto* mutex = new std::mutex;
+    return *mutex;
+}
 
 LogSink& currentSink() {
-    static LogSink sink;
-    return sink;
+    static auto* sink = new LogSink;
+    return *sink;
 }
 
 const char* prefix(LogLevel level) {
@@ -28,14 +32,14 @@ const char* prefix(LogLevel level) {
 } // namespace
 
 void setLogSink(LogSink sink) {
-    std::lock_guard lock(sinkMutex);
+    std::lock_guard lock(sinkMutex());
     currentSink() = std::move(sink);
 }
 
 void log(LogLevel level, std::string_view text) {
     LogSink sink;
     {
-        std::lock_guard lock(sinkMutex);
+        std::lock_guard lock(sinkMutex());
         sink = currentSink();
     }
     if (sink) {

@@ -8,9 +8,10 @@
 namespace testing_support {
 namespace {
 
-std::mutex mutex;
-std::vector<LoggedLine> lines;
-std::vector<std::string> expected;
+// Never destroyed: a worker may still log while the test program exits.
+std::mutex& mutex = *new std::mutex;
+std::vector<LoggedLine>& lines = *new std::vector<LoggedLine>;
+std::vector<std::string>& expected = *new std::vector<std::string>;
 
 bool isExpected(const std::string& text) {
     return std::any_of(expected.begin(), expected.end(),

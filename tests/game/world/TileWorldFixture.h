@@ -15,6 +15,8 @@
 #include "platform/scene/ContentLoader.h"
 #include "platform/scene/Engine.h"
 
+#include "tests/platform/storage/TemporaryFolder.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -37,6 +39,7 @@ void checkSpritesIn(platform::SpriteLibrary* library);
 /// A game scene without screens: the facade with a slot of plain ground, the scene controller, a watched
 /// Mulver object and, once `makeGrid` runs, the tile grid built from the real tile template and sprites.
 struct TileWorld : testing::Test {
+    platform::test::TemporaryFolder dataFolder;
     platform::Engine engine;
     platform::PhysicsWorld physics{engine};
     platform::SpriteLibrary sprites{MULVER_SOURCE_CONTENT_DIR "/sprites"};
@@ -54,6 +57,8 @@ struct TileWorld : testing::Test {
         Player::playerSpeedY = 0;
         RuvOruz::blockControllAfterHit = false;
         checkSpritesIn(&sprites);
+        KVO::setPersistentDataPath(dataFolder.path());
+        KVOConst::gameSavePath = dataFolder.path() + "/";
         facade = &platform::SceneObject::create("Facade").add<RuvOruz>();
         slot = RuvOruz::game();
         slot->activeFieldArray = WorldCells(100, CellColumn(10000, toCell(MineralType::mineralField)));
@@ -66,7 +71,11 @@ struct TileWorld : testing::Test {
         controller->playerObj = platform::Ref<Player>(player);
         mulver = &platform::SceneObject::create("Mulver");
     }
-    ~TileWorld() override { checkSpritesIn(nullptr); }
+    ~TileWorld() override {
+        checkSpritesIn(nullptr);
+        KVOConst::gameSavePath.clear();
+        KVO::setPersistentDataPath({});
+    }
 
     void set(int x, int y, MineralType code) {
         (*(*slot->activeFieldArray)[std::size_t(x)])[std::size_t(y)] = toCell(code);
