@@ -11,7 +11,8 @@ import tiles  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "sprites")
 GROUPS = {"tiles": tiles}
-for extra in ("minerals", "treasures", "mulver", "ui"):
+for extra in ("minerals", "treasures", "mulver", "ui", "effects", "buildings", "boss", "rewards", "backgrounds",
+              "icons"):
     try:
         GROUPS[extra] = __import__(extra)
     except ImportError:

@@ -58,4 +58,31 @@ for w in grass ice cloud; do args+=($(on_ground $w $S/treasures/${w}_*.svg)); do
 "$sheet" -o "$out/mulver.png" --sizes 48,160 --columns 5 --bg "#8fd0f0" --assemble \
     $(mulver 1) $(mulver 2) $(mulver 3) $(mulver 4) $(mulver 5)
 "$sheet" -o "$out/icons.png" --sizes 32,64 --columns 7 --bg dark $S/icons/*.svg
+
+# Cell effects over the ground, particles, bases, stations, the boss, rewards, backgrounds and the UI icons.
+"$sheet" -o "$out/effects.png" --sizes 48,96 --columns 14 --assemble $(on_ground grass $S/effects/*.svg)
+"$sheet" -o "$out/particles.png" --sizes 32 --columns 16 --bg "#8fd0f0" $S/particles/*.svg
+"$sheet" -o "$out/buildings.png" --sizes 64,128 --columns 5 --bg "#8fd0f0" --assemble \
+    --next $S/tiles/grass_tunnel.svg $S/buildings/base_site.svg --next $S/tiles/grass_tunnel.svg $S/buildings/base.svg \
+    --next $S/tiles/grass_tunnel.svg $S/buildings/base_ruined.svg --next $S/buildings/signpost.svg \
+    --next $S/buildings/station_fuel.svg --next $S/buildings/station_shop.svg
+B=$S/boss
+boss() { echo "--next $B/foot.svg@100,0 $B/body.svg $B/foot.svg $B/arm.svg $B/head.svg $B/eyes_$1.svg"; }
+"$sheet" -o "$out/boss.png" --sizes 160 --columns 6 --bg "#4a2e1f" --assemble $(boss open) $(boss angry) \
+    $(boss closed) $(boss dizzy) --next $B/gate.svg --next $B/gate_open.svg
+"$sheet" -o "$out/rewards.png" --sizes 64,128 --columns 4 --bg "#8fd0f0" $S/rewards/*.svg
+args=()
+for w in grass ice cloud; do
+    args+=(--next)
+    for i in $(seq 0 31); do args+=($S/backgrounds/${w}_sky.svg@$((i * 16)),0); done
+    args+=($S/backgrounds/cloud_0.svg@40,10 $S/backgrounds/cloud_2.svg@260,40 $S/backgrounds/${w}_far.svg
+        $S/backgrounds/${w}_near.svg)
+done
+"$sheet" -o "$out/backgrounds.png" --sizes 320 --columns 3 --assemble "${args[@]}"
+"$sheet" -o "$out/walls.png" --sizes 32 --repeat 2 --columns 9 $S/backgrounds/*_wall_*.svg
+U=$S/ui
+"$sheet" -o "$out/ui_icons.png" --sizes 32,64 --columns 14 --bg dark $U/coin.svg $U/diamond_small.svg $U/mission_*.svg \
+    $U/part_*.svg $U/pack_*.svg $U/mineral_unknown.svg $U/hand.svg $U/flag_*.svg $U/tab_*.svg $U/toggle_*.svg \
+    $U/checkbox_*.svg $U/arrow_*.svg
+"$sheet" -o "$out/window_icon.png" --sizes 32,64 --columns 1 --bg light $S/icon.svg
 ls -la "$out"
