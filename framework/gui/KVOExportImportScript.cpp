@@ -1,0 +1,4 @@
+#include "framework/gui/KVOExportImportScript.h"
+
+MULVER_REGISTER_COMPONENT(KVOExportImportScript)
+MULVER_REGISTER_COMPONENT(TulvoExportImportUI)

@@ -1,0 +1,4 @@
+#include "framework/gui/KVOGiftsScript.h"
+
+MULVER_REGISTER_COMPONENT(KVOGiftsScript)
+MULVER_REGISTER_COMPONENT(TulvoGiftsScript)

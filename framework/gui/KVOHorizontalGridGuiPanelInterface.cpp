@@ -1,0 +1,3 @@
+#include "framework/gui/KVOHorizontalGridGuiPanelInterface.h"
+
+MULVER_REGISTER_COMPONENT(KVOHorizontalGridGuiPanelInterface)

@@ -1,0 +1,4 @@
+#include "framework/gui/KVOVerticalGridGuiPanelInterface.h"
+
+MULVER_REGISTER_COMPONENT(KVOVerticalGridGuiPanelInterface)
+MULVER_REGISTER_COMPONENT(TulvoVerticalGridPanel)

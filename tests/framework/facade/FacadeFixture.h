@@ -1,0 +1,136 @@
+#pragma once
+
+#include "framework/facade/KVO.h"
+#include "framework/facade/KVOPrefs.h"
+#include "framework/facade/KVOStartupLogo.h"
+#include "framework/logging/KVOConst.h"
+#include "framework/utils/KVOUtils.h"
+#include "platform/device/ManualClock.h"
+#include "platform/scene/Engine.h"
+#include "platform/storage/PosixFileSystem.h"
+#include "tests/platform/storage/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+/// A game facade that records what the framework asks of it.
+class TestFacade : public KVO {
+public:
+    static inline int awakeCount = 0;
+    std::vector<std::string> calls;
+    Action startCallback;
+    bool activeAnswer = true;
+    bool throwWhenInactive = false;
+    bool hasConfig = false;
+    std::string userId;
+    std::int32_t diamonds = 5;
+
+    void saveConfig() override {
+        calls.push_back("saveConfig");
+        KVO::saveConfig();
+    }
+    void saveGame() override { calls.push_back("saveGame"); }
+    void loadGame() override { calls.push_back("loadGame"); }
+    void startGame() override { calls.push_back("startGame"); }
+    void gameInit(Action delegateStart) override {
+        calls.push_back("gameInit");
+        startCallback = std::move(delegateStart);
+    }
+    void onAwake() override { ++awakeCount; }
+    void onGameIsInactive(std::int32_t) override {
+        if (throwWhenInactive) throw std::runtime_error("no save");
+        calls.push_back("inactive");
+    }
+    bool onGameIsActive(std::int32_t) override {
+        calls.push_back("active");
+        return activeAnswer;
+    }
+    bool called(const std::string& name) const { return std::find(calls.begin(), calls.end(), name) != calls.end(); }
+
+protected:
+    void grantFirstOpenDiamonds(std::int32_t amount) override { diamonds = amount; }
+    void turnOffTutorial() override { calls.push_back("turnOffTutorial"); }
+    std::string* configUserId() override { return hasConfig ? &userId : nullptr; }
+};
+
+class FakeLogo : public KVOBehaviour, public KVOStartupLogo {
+public:
+    int shown = 0;
+    int dismissed = 0;
+    bool firstOpen = false;
+    LanguageChosen chosen;
+
+    void onShowWithDelegate(bool isFirstOpen, LanguageChosen onChoosedLanguage) override {
+        ++shown;
+        firstOpen = isFirstOpen;
+        chosen = std::move(onChoosedLanguage);
+    }
+    void onDismissLogo() override { ++dismissed; }
+};
+
+/// An engine without a facade, a fresh data folder and preference store, and a hand-set clock.
+struct FacadeFixture : testing::Test {
+    /// 1,000,000 seconds after 2010-01-01 00:00 UTC.
+    static constexpr std::int64_t startMs = (1'262'304'000LL + 1'000'000LL) * 1000;
+
+    platform::test::TemporaryFolder dataFolder;
+    std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(startMs);
+    platform::Engine engine;
+    FakeLogo* logo = nullptr;
+
+    FacadeFixture() {
+        KVOConst::isClosing = false;
+        KVOConst::isFirstOpen = false;
+        KVOConst::isInBackground = false;
+        KVOConst::KVOStatus = "";
+        TestFacade::awakeCount = 0;
+        KVOUtils::setClock(clock);
+        KVO::setPersistentDataPath(dataFolder.path());
+        KVOPrefs::install(std::make_shared<platform::PosixFileSystem>(), dataFolder / KVOPrefs::fileName);
+    }
+    ~FacadeFixture() override {
+        // No worker of this test may outlive it.
+        for (int i = 0; i < 2000 && KVOConst::isChecking; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        KVOConst::isClosing = false;
+        KVOConst::isInBackground = false;
+        KVOConst::gameSavePath.clear();
+        KVO::setPersistentDataPath({});
+        KVOUtils::setClock(nullptr);
+    }
+
+    /// The facade on an object of its own, created with a logo popup when asked; `setUp` runs before its
+    /// creation hook.
+    TestFacade& makeFacade(bool withLogo, const std::function<void(TestFacade&)>& setUp = {}) {
+        auto& object = platform::SceneObject::create("KVO");
+        object.setActive(false);
+        auto& facade = object.add<TestFacade>();
+        if (withLogo) {
+            logo = &platform::SceneObject::create("Logo").add<FakeLogo>();
+            logo->object().setActive(false);
+            facade.loadingScreenPanel = logo;
+        }
+        if (setUp) setUp(facade);
+        object.setActive(true);
+        return facade;
+    }
+
+    void frame(float seconds = 1.f / 60) { engine.runFrame(seconds); }
+    void frames(int count, float seconds = 1.f / 60) {
+        for (int i = 0; i < count; ++i) frame(seconds);
+    }
+    /// Frames, with a little real time between them for workers, until `done` holds.
+    bool frameUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 1000 && !done(); ++i) {
+            frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+};

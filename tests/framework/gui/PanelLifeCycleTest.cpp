@@ -1,0 +1,195 @@
+#include "framework/gui/KVOGuiPanelInterface.h"
+#include "framework/threads/KVOSyncThread.h"
+#include "tests/framework/gui/GuiFixture.h"
+
+#include <limits>
+
+using namespace gui_test;
+using testing_support::ExpectLog;
+
+namespace {
+
+using PanelLifeCycle = GuiFixture;
+
+ProbePanel* make(const std::string& name) { return KVOGuiPanelInterface::create<ProbePanel>("", name); }
+
+} // namespace
+
+TEST_F(PanelLifeCycle, CreateClonesOnceByNameInactiveUnderTheLastRoot) {
+    addTemplate("ShopPanelWide");
+    addTemplate("ShopPanel");
+    ProbePanel* shop = make("ShopPanel");
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(make("ShopPanel"), shop) << "the second create makes no copy";
+    EXPECT_EQ(shop->object().name(), "ShopPanel");
+    EXPECT_EQ(shop->object().parent(), &root->object());
+    EXPECT_FALSE(shop->object().activeSelf());
+    EXPECT_EQ(shop->kvoGUIPanelId, -1);
+    EXPECT_TRUE(events.empty()) << "no hook before the first show";
+    // Template lookup is a substring test in list order: the wide template came first.
+    EXPECT_EQ(KVO::findTemplateUI("ShopPanel")->name(), "ShopPanelWide");
+
+    {
+        ExpectLog missing("Path for object is empty/null!!! Add template for: Missing");
+        EXPECT_EQ(make("Missing"), nullptr);
+    }
+    {
+        ExpectLog noPath("Object UI doesn't exist for NEWUI/NoSuchPanel");
+        ExpectLog fatal("(NoSuchPanel)Template doesn't exist - fatal error! NEWUI/NoSuchPanel");
+        EXPECT_EQ(KVO::create<ProbePanel>("NEWUI/NoSuchPanel", "NoSuchPanel"), nullptr);
+    }
+    {
+        addTemplate("Dual").add<OtherPanel>();
+        ASSERT_NE(make("Dual"), nullptr);
+        ExpectLog otherClass("create - Erorr try catch !!");
+        EXPECT_EQ(KVO::create<OtherPanel>("", "Dual"), nullptr) << "the name is taken by a panel of another class";
+        EXPECT_NE(KVO::findUI("Dual"), nullptr);
+    }
+    {
+        ExpectLog noClass("duplicateTemplate - Did you forget to add specyfic main class for object? - ShopPanel");
+        EXPECT_EQ(KVO::duplicateTemplate<OtherPanel>(*KVO::findTemplateUI("ShopPanel"), "ShopPanel"), nullptr);
+    }
+    frame();
+    EXPECT_EQ(root->object().childCount(), 2u) << "failed creates leave no copies behind";
+}
+
+TEST_F(PanelLifeCycle, IdsAndTheStackThroughShowsAndHides) {
+    addTemplate("First");
+    addTemplate("Second");
+    ProbePanel* first = make("First");
+    ProbePanel* second = make("Second");
+    EXPECT_EQ(KVO::getActiveUIID(), KVO::noActiveUI);
+
+    first->onShow();
+    EXPECT_EQ(events, (std::vector<std::string>{"awake First", "update First", "counters First", "enable First",
+                                                "late First"}));
+    events.clear();
+    first->onShow();
+    EXPECT_EQ(events, (std::vector<std::string>{"counters First", "update First"}))
+        << "a shown panel refreshes only: no push, no activation hook, no late update";
+    second->onShow();
+    EXPECT_EQ(first->kvoGUIPanelId, 1);
+    EXPECT_EQ(second->kvoGUIPanelId, 2);
+    EXPECT_EQ(KVO::openUIIds(), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_TRUE(second->isUIActive());
+    EXPECT_FALSE(first->isUIActive());
+
+    // Hiding a panel that is not on top leaves its id on the stack, stale, until the next scene change.
+    first->onHide();
+    EXPECT_FALSE(first->object().activeSelf());
+    EXPECT_EQ(KVO::openUIIds(), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(KVO::popUI(1), -1);
+    second->onHide();
+    EXPECT_EQ(KVO::openUIIds(), (std::vector<std::int32_t>{1}));
+    EXPECT_EQ(KVO::getActiveUIID(), 1);
+
+    events.clear();
+    second->onShow();
+    EXPECT_EQ(second->kvoGUIPanelId, 2) << "the id stays across hides";
+    EXPECT_EQ(events, (std::vector<std::string>{"update Second", "counters Second", "enable Second", "late Second"}))
+        << "the one-time set-up ran once";
+    EXPECT_EQ(KVO::openUIIds(), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(KVO::getActivePanel(), second);
+}
+
+TEST_F(PanelLifeCycle, CustomIdsStartAt1000AndTheCounterGoesOn) {
+    addTemplate("Panel");
+    ProbePanel* panel = make("Panel");
+    {
+        ExpectLog refused("Custom Unique id have to be bigger than 1000!");
+        panel->setCustomUniqueId(999);
+        EXPECT_EQ(panel->kvoGUIPanelId, -1);
+    }
+    panel->setCustomUniqueId(1000);
+    panel->onShow();
+    EXPECT_EQ(KVO::getActiveUIID(), 1000) << "a custom id is kept at the show";
+    for (int i = 0; i < 3; ++i) KVO::generateUniqueID();
+    EXPECT_EQ(KVO::generateUniqueID(), 4);
+}
+
+TEST_F(PanelLifeCycle, CloseReportsOnceBeforeTheHideAndDropsTheCallbacks) {
+    addTemplate("Panel");
+    ProbePanel* panel = make("Panel");
+    panel->onShow();
+    const int id = panel->kvoGUIPanelId;
+    int plain = 0, withReturn = 0;
+    panel->setDelegate([&](int, KVODialogButtonType) { ++plain; });
+    panel->setDelegateWithReturn([&](int dialogId, KVODialogButtonType type, std::any) {
+        ++withReturn;
+        EXPECT_EQ(dialogId, -1);
+        EXPECT_EQ(type, KVODialogButtonType::DialogClose);
+        EXPECT_TRUE(panel->object().activeSelf()) << "the callback runs while the panel is shown";
+        EXPECT_EQ(KVO::getActiveUIID(), id);
+        panel->onClickClose(); // a close from inside the callback reports nothing again
+    });
+    panel->onClickClose();
+    EXPECT_EQ(withReturn, 1);
+    EXPECT_EQ(plain, 0) << "only the with-return callback";
+    EXPECT_FALSE(panel->object().activeSelf());
+    EXPECT_FALSE(panel->delegateDialog);
+    EXPECT_FALSE(panel->delegateReturnDialog);
+
+    panel->removeDelegatesOnHide = false;
+    panel->setDelegate([&](int, KVODialogButtonType) { ++plain; });
+    for (int close = 0; close < 2; ++close) {
+        panel->onShow();
+        panel->onClickClose();
+    }
+    EXPECT_EQ(plain, 2) << "kept callbacks answer every close";
+}
+
+TEST_F(PanelLifeCycle, ACallbackMayDestroyItsPanelWhichThenCountsAsAbsent) {
+    addTemplate("Panel");
+    ProbePanel* panel = make("Panel");
+    panel->onShow();
+    int answers = 0;
+    panel->setDelegate([&](int, KVODialogButtonType) {
+        ++answers;
+        panel->destroyUI();
+    });
+    panel->onClickClose();
+    EXPECT_EQ(answers, 1);
+    EXPECT_EQ(KVO::findUI("Panel"), nullptr);
+    frame();
+
+    ProbePanel* again = make("Panel");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->kvoGUIPanelId, -1);
+
+    // A hidden panel that destroys on hide is destroyed by another hide, and its registry entry goes too.
+    again->destroyOnHide = true;
+    again->onHide();
+    EXPECT_EQ(KVO::findUI("Panel"), nullptr);
+    EXPECT_TRUE(KVO::createdInstance().empty());
+}
+
+TEST_F(PanelLifeCycle, HideAllSparesTheLoadingPanelAndSceneLoadEmptiesEverything) {
+    addTemplate("LoadingUI");
+    addTemplate("Hud");
+    ProbePanel* loading = make("LoadingUI");
+    ProbePanel* hud = make("Hud");
+    loading->onShow();
+    hud->onShow();
+    KVO::hideAllIfExist();
+    EXPECT_TRUE(loading->object().activeSelf());
+    EXPECT_FALSE(hud->object().activeSelf());
+
+    hud->onShow();
+    int fired = 0;
+    KVOSyncThread::onPostStart(10, [&] { ++fired; });
+    loadNextScene();
+    EXPECT_TRUE(KVO::createdInstance().empty());
+    EXPECT_EQ(KVO::findUI("Hud"), nullptr);
+    EXPECT_EQ(KVO::getActiveUIID(), KVO::noActiveUI);
+    EXPECT_EQ(KVO::getActivePanel(), nullptr);
+    EXPECT_EQ(engine.time().timeScale, 0);
+    engine.setTimeScale(1);
+    frames(5);
+    EXPECT_EQ(fired, 0) << "pending frame timers are dropped";
+
+    ProbePanel* fresh = make("Hud");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->object().parent(), &root->object()) << "made again, under the new scene's root";
+    fresh->onShow();
+    EXPECT_EQ(fresh->kvoGUIPanelId, 3) << "the id counter is not reset by a scene load";
+}
