@@ -69,13 +69,13 @@ TEST_F(FacadeProbe, StartsAHundredSecondsAfterTheLastFinishedProbeAndStampsWitho
     KVOPrefs::store().setInt("lastInternetCheck", now - 99);
     KVO::checkInternetConnection();
     frames(10);
-    EXPECT_FALSE(testing_support::logged("Starting checking internet connection"));
+    EXPECT_FALSE(log.has("Starting checking internet connection"));
     EXPECT_EQ(KVO::settingsGet("lastInternetCheck", 0), now - 99);
 
     clock->advance(1000);
     KVO::checkInternetConnection();
     ASSERT_TRUE(frameUntil([&] { return KVO::settingsGet("lastInternetCheck", 0) == now + 1; }));
-    EXPECT_TRUE(testing_support::logged("Starting checking internet connection"));
+    EXPECT_TRUE(log.has("Starting checking internet connection"));
     platform::PosixFileSystem files;
     EXPECT_FALSE(platform::Preferences(files, dataFolder / KVOPrefs::fileName).has("lastInternetCheck"))
         << "the throttle stamp waits for the next save of the store";

@@ -4,6 +4,7 @@
 #include "framework/facade/KVOPrefs.h"
 #include "framework/facade/KVOStartupLogo.h"
 #include "framework/logging/KVOConst.h"
+#include "framework/logging/KVOLogController.h"
 #include "framework/utils/KVOUtils.h"
 #include "platform/device/ManualClock.h"
 #include "platform/scene/Engine.h"
@@ -12,12 +13,44 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
+
+/// The lines the framework's logger writes to its sink while alive, with their level prefixes ("I: ", "E: ").
+/// The sink gets them in release builds too, where the console stays silent. Any thread.
+class LoggerLines {
+public:
+    LoggerLines() {
+        KVOLogController::setSink([this](const std::string& line, bool) {
+            std::lock_guard guard(lock_);
+            lines_.push_back(line);
+        });
+    }
+    ~LoggerLines() { KVOLogController::setSink({}); }
+    LoggerLines(const LoggerLines&) = delete;
+    LoggerLines& operator=(const LoggerLines&) = delete;
+
+    std::vector<std::string> lines() const {
+        std::lock_guard guard(lock_);
+        return lines_;
+    }
+    int count(const std::string& fragment) const {
+        const auto all = lines();
+        return int(std::count_if(all.begin(), all.end(),
+                                 [&](const std::string& l) { return l.find(fragment) != std::string::npos; }));
+    }
+    bool has(const std::string& fragment) const { return count(fragment) > 0; }
+
+private:
+    mutable std::mutex lock_;
+    std::vector<std::string> lines_;
+};
 
 /// A game facade that records what the framework asks of it.
 class TestFacade : public KVO {
@@ -79,6 +112,7 @@ struct FacadeFixture : testing::Test {
     /// 1,000,000 seconds after 2010-01-01 00:00 UTC.
     static constexpr std::int64_t startMs = (1'262'304'000LL + 1'000'000LL) * 1000;
 
+    LoggerLines log;
     platform::test::TemporaryFolder dataFolder;
     std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(startMs);
     platform::Engine engine;

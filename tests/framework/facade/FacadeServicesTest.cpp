@@ -1,6 +1,7 @@
 #include "framework/facade/KVOGameServicesPlatform.h"
 #include "framework/facade/KVOPurchaseService.h"
 #include "tests/framework/FrameworkFixture.h"
+#include "tests/framework/facade/FacadeFixture.h"
 #include "tests/support/LogCapture.h"
 
 #include <any>
@@ -62,6 +63,7 @@ protected:
 };
 
 struct FacadeServices : FrameworkFixture {
+    LoggerLines log;
     std::shared_ptr<FakeGameServices> services = std::make_shared<FakeGameServices>();
     ServicesFacade* game = nullptr;
 
@@ -130,16 +132,16 @@ TEST_F(FacadeServices, TheGamesScoreSubmissionAlwaysHearsBackOnce) {
         EXPECT_EQ(heard, std::vector<bool>{false}) << c.id << " " << c.score;
     }
     EXPECT_EQ(services->scores.size(), 1u) << "refused scores send nothing";
-    EXPECT_EQ(refused.count(), 3);
+    EXPECT_EQ(log.count("E: submitScoreFor can't send!! "), 3);
 }
 
 TEST_F(FacadeServices, AchievementsGoOutOnlyForKnownIdsOfASignedInPlayer) {
     testing_support::ExpectLog refused("unlockAchievementsFor can't send!! ");
     game->unlockAchievementsFor("ach_gold");
-    EXPECT_EQ(refused.count(), 1) << "signed out";
+    EXPECT_EQ(log.count("E: unlockAchievementsFor can't send!! ach_gold"), 1) << "signed out";
     signIn();
     game->unlockAchievementsFor("ach_other");
-    EXPECT_EQ(refused.count(), 2);
+    EXPECT_EQ(log.count("E: unlockAchievementsFor can't send!! ach_other"), 1);
     KVOConst::isInternetConnection = false;
     game->unlockAchievementsFor("ach_gold");
     frame();

@@ -11,11 +11,11 @@ const std::array<std::string, 5> statusTexts = {"Loading language...", "Checking
                                                 "Initializing purchases...", "Initializing game center...",
                                                 "Initializing game..."};
 
-std::vector<std::string> loggedStatuses() {
+std::vector<std::string> statusesIn(const LoggerLines& log) {
     std::vector<std::string> seen;
-    for (const auto& line : testing_support::loggedLines())
-        if (std::find(statusTexts.begin(), statusTexts.end(), line.text) != statusTexts.end())
-            seen.push_back(line.text);
+    for (const std::string& line : log.lines())
+        for (const std::string& status : statusTexts)
+            if (line == "I: " + status) seen.push_back(status);
     return seen;
 }
 
@@ -30,18 +30,18 @@ using FacadeStartup = FacadeFixture;
 
 TEST_F(FacadeStartup, StatusTextsComeInOrderAndTheGameStartsOnlyFromItsCallback) {
     auto& facade = makeFacade(true);
-    EXPECT_TRUE(testing_support::logged(KVO::startLine));
+    EXPECT_TRUE(log.has(std::string(KVO::startLine)));
     EXPECT_TRUE(logo->object().activeSelf()) << "the popup is shown at creation";
     frame();
     ASSERT_EQ(logo->shown, 1);
     EXPECT_TRUE(logo->firstOpen);
-    EXPECT_TRUE(loggedStatuses().empty()) << "nothing loads before the language is chosen";
+    EXPECT_TRUE(statusesIn(log).empty()) << "nothing loads before the language is chosen";
 
     std::exchange(logo->chosen, {})();
     ASSERT_TRUE(frameUntil([&] { return bool(facade.startCallback); }));
-    EXPECT_EQ(loggedStatuses(), std::vector<std::string>(statusTexts.begin(), statusTexts.end()));
+    EXPECT_EQ(statusesIn(log), std::vector<std::string>(statusTexts.begin(), statusTexts.end()));
     EXPECT_EQ(KVOConst::KVOStatus.get(), "Initializing game...");
-    EXPECT_TRUE(frameUntil([] { return testing_support::logged("Init game center success"); }));
+    EXPECT_TRUE(frameUntil([&] { return log.has("Init game center success"); }));
 
     frames(10);
     EXPECT_FALSE(facade.called("saveGame"));

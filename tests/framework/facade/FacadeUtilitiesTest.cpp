@@ -49,7 +49,7 @@ TEST_F(FacadeUtilities, TheCountryIsDerivedWhenUnsetAndKeptOnceSet) {
     facade.countryCode = "unknown";
     const std::string derived = facade.getCountry();
     EXPECT_TRUE(facade.isCountrySet());
-    EXPECT_TRUE(testing_support::logged("Active countryCode: " + derived));
+    EXPECT_TRUE(log.has("Active countryCode: " + derived));
     EXPECT_EQ(KVO::getGameVersion().front(), 'v');
 }
 
@@ -73,12 +73,12 @@ TEST_F(FacadeUtilities, PreferenceWritesAreSavedAndBadNamesOrTypesStoreNothing) 
     {
         testing_support::ExpectLog unknown("Unknown type! bool for name flag");
         KVO::settingsSave("flag", true);
-        EXPECT_EQ(unknown.count(), 1);
+        EXPECT_EQ(log.count("E: Unknown type! bool for name flag"), 1);
     }
     {
         testing_support::ExpectLog overflow("too large");
         KVO::settingsSave("huge", std::int64_t(1) << 40);
-        EXPECT_EQ(overflow.count(), 1);
+        EXPECT_EQ(log.count("too large"), 1);
     }
     EXPECT_FALSE(saved().has("flag"));
     EXPECT_FALSE(saved().has("huge"));
@@ -95,5 +95,5 @@ TEST_F(FacadeUtilities, AMissingResourceIsLoggedAndNotCached) {
     testing_support::ExpectLog missing("Resource not found: Models/None");
     EXPECT_EQ(KVO::getObjectOrCreate("Models/None"), nullptr);
     EXPECT_EQ(KVO::getObjectOrCreate("Models/None"), nullptr);
-    EXPECT_EQ(missing.count(), 2);
+    EXPECT_EQ(log.count("E: Resource not found: Models/None"), 2);
 }
