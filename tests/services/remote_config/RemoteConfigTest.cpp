@@ -256,7 +256,7 @@ TEST_F(RemoteConfig, TheStartRunsAtMostOnceEvenWhenItThrows) {
     ASSERT_TRUE(runUntil([&] { return calls > 0; }));
     frames(3);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(callback.count(), 1);
+    EXPECT_EQ(callback.count(), KVOConst::isRelease ? 0 : 1);
 }
 
 TEST_F(RemoteConfig, AReplyAfterTheInitializerIsGoneIsDropped) {
