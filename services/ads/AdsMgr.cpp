@@ -23,21 +23,21 @@ const platform::Json& adsSection() {
     return found != sections.end() && found->is_object() ? *found : empty;
 }
 
-std::string adsText(const char* key) {
+std::string adsText(const char* key, const char* fallback) {
     const platform::Json& section = adsSection();
     const auto found = section.find(key);
-    return found != section.end() && found->is_string() ? found->get<std::string>() : std::string();
+    return found != section.end() && found->is_string() ? found->get<std::string>() : std::string(fallback);
 }
 
 float timeScale() { return platform::Engine::exists() ? platform::Engine::current().time().timeScale : 1.f; }
 
 } // namespace
 
-std::string AdsMgr::Mediation_SDK_Key() { return adsText("sdkKey"); }
+std::string AdsMgr::Mediation_SDK_Key() { return adsText("sdkKey", ""); }
 
 std::map<std::int32_t, std::string> AdsMgr::dictAdUnitIds() {
-    return {{std::int32_t(AdId::DefaultInterstitial), adsText("interstitialUnit")},
-            {std::int32_t(AdId::DefaultRewards), adsText("rewardedUnit")}};
+    return {{std::int32_t(AdId::DefaultInterstitial), adsText("interstitialUnit", "10ca1000000000a0")},
+            {std::int32_t(AdId::DefaultRewards), adsText("rewardedUnit", "10ca1000000000b0")}};
 }
 
 AdsMgr* AdsMgr::get() { return dynamic_cast<AdsMgr*>(Instance()); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/logging/KVOLogController.h"
 #include "platform/graphics/SpriteLibrary.h"
 #include "platform/scene/ContentLoader.h"
 #include "platform/ui/UIRoot.h"
@@ -7,8 +8,10 @@
 #include "services/purchases/GameGrants.h"
 #include "tests/services/ServicesFixture.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -67,10 +70,40 @@ struct RecordingHub : KVOAnalytics {
     }
 };
 
+/// The lines the framework's logger writes to its sink, which it does in every build.
+class LoggerLines {
+public:
+    LoggerLines() {
+        KVOLogController::setSink([this](const std::string& line, bool) {
+            std::lock_guard guard(lock_);
+            lines_.push_back(line);
+        });
+    }
+    ~LoggerLines() { KVOLogController::setSink({}); }
+    LoggerLines(const LoggerLines&) = delete;
+    LoggerLines& operator=(const LoggerLines&) = delete;
+
+    std::vector<std::string> lines() const {
+        std::lock_guard guard(lock_);
+        return lines_;
+    }
+    int count(const std::string& fragment) const {
+        const auto all = lines();
+        return int(std::count_if(all.begin(), all.end(),
+                                 [&](const std::string& l) { return l.find(fragment) != std::string::npos; }));
+    }
+    bool has(const std::string& fragment) const { return count(fragment) > 0; }
+
+private:
+    mutable std::mutex lock_;
+    std::vector<std::string> lines_;
+};
+
 /// A facade with the game's content and a UI root, the game's hooks and an analytics hub recorded.
 struct MonetisationFixture : ServicesFixture {
     std::shared_ptr<RecordingGame> game = std::make_shared<RecordingGame>();
     RecordingHub hub;
+    LoggerLines log;
     std::unique_ptr<platform::ContentLoader> content;
     std::unique_ptr<platform::SpriteLibrary> sprites;
 

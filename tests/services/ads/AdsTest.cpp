@@ -141,7 +141,7 @@ TEST_F(Ads, AnAdThatFailsOrNeverShowsEndsOnce) {
     EXPECT_EQ(interstitialEnds, 0);
     advance(1.5f);
     EXPECT_EQ(interstitialEnds, 1);
-    EXPECT_EQ(stuck.count(), 1);
+    EXPECT_EQ(log.count("Ad never reported closing"), 1);
 }
 
 TEST_F(Ads, ALateCloseAfterTheWatchdogCallsNothingAgain) {
@@ -305,6 +305,8 @@ TEST_F(Ads, StartingIsGuardedAndTheKeyIsNeverLogged) {
     EXPECT_TRUE(network->isStarted());
     EXPECT_EQ(game->trackingAllowed, 1);
     EXPECT_EQ(MediationTulvoAds::countryCode(), "LO");
+    EXPECT_TRUE(log.has("Initializing ad mediation"));
+    EXPECT_EQ(log.count(secretKey), 0);
     for (const auto& line : testing_support::loggedLines()) EXPECT_EQ(line.text.find(secretKey), std::string::npos);
 }
 
@@ -319,7 +321,7 @@ TEST_F(Ads, TheGameKeepsInterstitialsFromBuyersAndTheFirstSession) {
     KVOConst::isFirstOpen = true;
     game->sessionStart = KVOUtils::getTimeInSecondsAsInt() - 299;
     EXPECT_FALSE(ads->canShowIAds());
-    EXPECT_TRUE(testing_support::logged("don't show ads for next 1"));
+    EXPECT_TRUE(log.has("don't show ads for next 1"));
     game->sessionStart -= 1;
     EXPECT_TRUE(ads->canShowIAds());
     KVOConst::isFirstOpen = false;

@@ -151,7 +151,7 @@ TEST_F(Purchases, APackIsGrantedOnceOverARepeatedDeliveryAndARestart) {
     local->deliverOutsideTheApp(special);
     frames(3);
     EXPECT_EQ(game->diamonds, 180);
-    EXPECT_TRUE(testing_support::logged("Purchase was already delivered: " + special));
+    EXPECT_TRUE(log.has("Purchase was already delivered: " + special));
 
     // A diamond pack whose grant failed stays with the store and is granted at the next start.
     struct Failing : RecordingGame {
