@@ -1,0 +1,268 @@
+#include "platform/services/LocalStore.h"
+#include "platform/services/ServicePreferences.h"
+#include "platform/ui/Label.h"
+#include "services/game_services/KVOGame.h"
+#include "services/purchases/GCPurchase.h"
+#include "services/purchases/KVOStore.h"
+#include "services/purchases/PurchaseLogic.h"
+#include "services/purchases/StoreConfirmPanel.h"
+#include "tests/services/MonetisationFixture.h"
+#include "tests/support/LogCapture.h"
+
+#include <fstream>
+#include <optional>
+
+namespace {
+
+using Answer = platform::StandInBehaviour::Answer;
+using Response = KVOPurchaseResponse;
+
+struct Purchases : MonetisationFixture {
+    std::string storeFile = folder / "store.json";
+    std::shared_ptr<platform::LocalStore> local;
+    std::function<void(bool)> confirm;
+    GCPurchase* manager = nullptr;
+
+    Purchases() { start(); }
+    ~Purchases() override {
+        stop();
+        KVOStore::setService(nullptr);
+    }
+
+    /// A fresh process: a new store over the same file, a new adapter and manager, connected.
+    void start() {
+        local = std::make_shared<platform::LocalStore>(
+            files, storeFile, [](std::function<void()> call) { KVO::runOnMain(std::move(call)); },
+            GenPurchase::localPrices());
+        local->setConfirmer(
+            [this](const platform::StoreProduct&, std::function<void(bool)> answer) { confirm = std::move(answer); });
+        KVOStore::setService(local);
+        manager = &platform::SceneObject::create("Purchases").add<GCPurchase>();
+        manager->initIAP();
+        advance(1.5f);
+        ASSERT_TRUE(KVOStore::get().ready);
+    }
+    void stop() {
+        if (KVOStore* store = KVOStore::existing()) store->object().destroy();
+        if (manager) manager->object().destroy();
+        manager = nullptr;
+        frame();
+    }
+
+    struct Responses {
+        std::vector<Response> values;
+        KVOPurchaseService::Done callback() {
+            return [this](Response r) { values.push_back(r); };
+        }
+    };
+};
+
+} // namespace
+
+TEST_F(Purchases, EveryPurchaseEndsOnceThroughItsCallback) {
+    const std::string pack = KVOGame::IAP_MONEY_PACK_3();
+    struct Case {
+        const char* name;
+        std::function<void(Purchases&)> arrange;
+        std::function<void(Purchases&)> answer;
+        std::optional<Response> expected;
+        std::int32_t diamonds;
+    };
+    const std::vector<Case> cases = {
+        {"bought", {}, [](Purchases& t) { t.confirm(true); }, Response::Success, 250},
+        {"cancelled", {}, [](Purchases& t) { t.confirm(false); }, Response::FailedOrCancel, 0},
+        {"declined", [](Purchases& t) { t.local->purchaseBehaviour.answer = Answer::Fail; },
+         [](Purchases& t) { t.confirm(true); }, Response::FailedOrCancel, 0},
+        {"late",
+         [](Purchases& t) {
+             t.local->purchaseBehaviour = {Answer::Succeed, 20};
+         },
+         [](Purchases& t) { t.confirm(true); }, Response::Success, 250},
+        {"silent", [](Purchases& t) { t.local->purchaseBehaviour.answer = Answer::Silent; },
+         [](Purchases& t) { t.confirm(true); }, std::nullopt, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::ExpectLog failures("Can't buy iap");
+        game->diamonds = 0;
+        local->purchaseBehaviour = {};
+        if (c.arrange) c.arrange(*this);
+        Responses responses;
+        manager->onPurchaseItem(pack, responses.callback());
+        advance(0.2f);
+        ASSERT_TRUE(confirm);
+        c.answer(*this);
+        confirm = {};
+        frames(30);
+        EXPECT_EQ(responses.values, c.expected ? std::vector<Response>{*c.expected} : std::vector<Response>{});
+        EXPECT_EQ(game->diamonds, c.diamonds);
+    }
+
+    local->purchaseBehaviour = {};
+
+    // Refusals before the store is asked still answer in a later frame, never inside the call.
+    testing_support::ExpectLog unknown("Current ski doesn't exist!!! nothing");
+    Responses refused;
+    manager->onPurchaseItem("nothing", refused.callback());
+    EXPECT_TRUE(refused.values.empty());
+    frame();
+    EXPECT_EQ(refused.values, std::vector<Response>{Response::FailedOrCancel});
+
+    // The facade's wrapper maps an owned product to true and removes the ads.
+    const std::string noAds = KVOGame::IAP_REMOVE_ADS();
+    std::vector<bool> bought;
+    facade->onPurchaseItem(noAds, [&](bool ok) { bought.push_back(ok); });
+    advance(0.2f);
+    confirm(true);
+    frames(5);
+    facade->onPurchaseItem(noAds, [&](bool ok) { bought.push_back(ok); });
+    advance(0.2f);
+    frames(5);
+    EXPECT_EQ(bought, (std::vector<bool>{true, true}));
+    EXPECT_TRUE(game->adsRemoved);
+    EXPECT_TRUE(manager->isProductBought(noAds));
+    EXPECT_EQ(KVOPurchase::responseForFailure("x itemalreadyowned"), Response::FailedOrCancel);
+}
+
+TEST_F(Purchases, NotConnectedAnswersLaterAndConnects) {
+    stop();
+    local->initBehaviour.answer = Answer::Silent;
+    manager = &platform::SceneObject::create("Purchases").add<GCPurchase>();
+    Responses responses;
+    testing_support::ExpectLog notConnected("Iaps service is not connected!!!");
+    manager->onPurchaseItem(KVOGame::IAP_MONEY_PACK_1(), responses.callback());
+    EXPECT_TRUE(responses.values.empty());
+    frame();
+    EXPECT_EQ(responses.values, std::vector<Response>{Response::FailedOrCancel});
+    EXPECT_EQ(manager->getProductPriceFor(KVOGame::IAP_MONEY_PACK_1()), " - ");
+    EXPECT_EQ(KVOStore::get().waitingForServices || KVOStore::get().purchasingStarting, true);
+}
+
+TEST_F(Purchases, APackIsGrantedOnceOverARepeatedDeliveryAndARestart) {
+    // A special pack handed over twice grants once; the marker outlives the process.
+    const std::string special = KVOGame::IAP_MONEY_SPECIAL_1_SKI();
+    local->deliverOutsideTheApp(special);
+    frames(3);
+    EXPECT_EQ(game->diamonds, 180);
+    EXPECT_EQ(game->money, 35000);
+    EXPECT_EQ(game->confirmations.size(), 1u);
+    stop();
+    start();
+    local->deliverOutsideTheApp(special);
+    frames(3);
+    EXPECT_EQ(game->diamonds, 180);
+    EXPECT_TRUE(log.has("Purchase was already delivered: " + special));
+
+    // A diamond pack whose grant failed stays with the store and is granted at the next start.
+    struct Failing : RecordingGame {
+        bool fail = true;
+        void addDiamonds(std::int32_t amount, std::string_view label) override {
+            if (std::exchange(fail, false)) throw std::runtime_error("disk full");
+            RecordingGame::addDiamonds(amount, label);
+        }
+    };
+    auto failing = std::make_shared<Failing>();
+    GameGrants::install(failing);
+    const std::string pack = KVOGame::IAP_MONEY_PACK_2();
+    {
+        testing_support::ExpectLog pending("disk full");
+        local->deliverOutsideTheApp(pack);
+        frames(3);
+    }
+    EXPECT_EQ(failing->diamonds, 0);
+    EXPECT_EQ(local->pendingCount(), 1u);
+    stop();
+    start();
+    frames(3);
+    EXPECT_EQ(failing->diamonds, 70);
+    EXPECT_EQ(local->pendingCount(), 0u);
+
+    // Handed over again with the same transaction after it was granted (the app stopped before completing).
+    std::string text;
+    {
+        std::ifstream in(storeFile);
+        text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const auto delivered =
+        platform::Json::parse(platform::ServicePreferences::store().getString(KVOStore::DELIVERED_KEY, "[]"));
+    auto json = platform::Json::parse(text);
+    json["pending"].push_back({{"id", pack}, {"transaction", delivered.back()}});
+    stop();
+    std::ofstream(storeFile) << json.dump();
+    start();
+    frames(3);
+    EXPECT_EQ(failing->diamonds, 70);
+    EXPECT_EQ(local->pendingCount(), 0u);
+    EXPECT_EQ(failing->purchaseCount, 1);
+}
+
+TEST_F(Purchases, RestoreAppliesOwnedProductsAndReportsOnce) {
+    Responses nothing;
+    manager->onRestorePurchase(nothing.callback());
+    advance(0.3f);
+    EXPECT_EQ(nothing.values, std::vector<Response>{Response::FailedOrCancel});
+
+    for (const std::string& id : {KVOGame::IAP_MONEY_SPECIAL_3_SKI(), KVOGame::IAP_REMOVE_ADS()}) {
+        local->deliverOutsideTheApp(id);
+        frames(3);
+    }
+    *game = RecordingGame();
+    platform::ServicePreferences::store().remove(KVOGame::IAP_MONEY_SPECIAL_3_SKI());
+    Responses restored;
+    manager->onRestorePurchase(restored.callback());
+    advance(0.1f);
+    // A diamond pack handed over while the restore runs is a purchase, and is granted.
+    local->deliverOutsideTheApp(KVOGame::IAP_MONEY_PACK_1());
+    advance(0.3f);
+    EXPECT_EQ(restored.values, std::vector<Response>{Response::Success});
+    EXPECT_TRUE(game->adsRemoved);
+    EXPECT_EQ(platform::ServicePreferences::store().getInt(KVOGame::IAP_MONEY_SPECIAL_3_SKI(), 0), 100);
+    EXPECT_EQ(game->diamonds, 30);
+    EXPECT_EQ(game->money, 0);
+    EXPECT_EQ(game->purchaseCount, 1);
+}
+
+TEST_F(Purchases, TheProductRules) {
+    EXPECT_EQ(PurchaseLogic::chooseDailyPack(150, true, false, false), 2);
+    EXPECT_EQ(PurchaseLogic::chooseDailyPack(50, false, false, false), 3);
+    EXPECT_EQ(PurchaseLogic::chooseDailyPack(250, false, true, true), 1);
+    EXPECT_EQ(PurchaseLogic::chooseDailyPack(250, false, false, false), 2);
+    EXPECT_EQ(PurchaseLogic::chooseDailyPack(0, true, true, true), 0);
+    EXPECT_EQ(PurchaseLogic::getNewPurchaseCount(9), 10);
+    EXPECT_EQ(PurchaseLogic::getNewPurchaseCount(10), 10);
+    EXPECT_EQ(PurchaseLogic::getNewPurchaseCount(-3), 1);
+    EXPECT_TRUE(PurchaseLogic::isRepeatDelivery(KVOGame::IAP_MONEY_SPECIAL_2_SKI(), 0, 5));
+    EXPECT_FALSE(PurchaseLogic::isRepeatDelivery(KVOGame::IAP_MONEY_PACK_1(), 100, 5));
+    EXPECT_EQ(GenPurchase::productList().size(), 10u);
+
+    // In the main menu money is kept for the next game and the HUD is left alone; the ads product shows nothing.
+    engine.registerScene(1, "Menu", [](platform::Scene&) {});
+    engine.loadScene(1);
+    frame();
+    game->sceneIndex = 1;
+    local->deliverOutsideTheApp(KVOGame::IAP_MONEY_SPECIAL_2_SKI());
+    local->deliverOutsideTheApp(KVOGame::IAP_REMOVE_ADS());
+    frames(3);
+    EXPECT_EQ(game->money, 120000);
+    EXPECT_EQ(game->specialPackRefreshes, 0);
+    EXPECT_EQ(game->confirmations, (std::vector<PurchaseReward>{{200, 120000, false}}));
+    EXPECT_EQ(game->purchaseCount, 2);
+}
+
+TEST_F(Purchases, TheLocalStoreAsksInADialogThatChargesNothing) {
+    local->setConfirmer(StoreConfirmPanel::present);
+    testing_support::ExpectLog cancelled("UserCancelled");
+    Responses responses;
+    manager->onPurchaseItem(KVOGame::IAP_MONEY_PACK_4(), responses.callback());
+    advance(0.2f);
+    auto* panel = dynamic_cast<StoreConfirmPanel*>(KVO::findUI(StoreConfirmPanel::panelName));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->object().activeSelf());
+    EXPECT_EQ(panel->tvPrice->text, "26.00 €");
+    auto* note = panel->object().findChild("MainUIPanel/Note")->get<platform::Label>();
+    EXPECT_NE(note->text.find("No money is charged"), std::string::npos);
+    panel->onClickClose();
+    frames(3);
+    EXPECT_EQ(responses.values, std::vector<Response>{Response::FailedOrCancel});
+    EXPECT_EQ(game->diamonds, 0);
+}
