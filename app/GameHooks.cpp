@@ -1,5 +1,6 @@
 #include "app/Hooks.h"
 #include "app/MulverApp.h"
+#include "app/ServiceWiring.h"
 
 #include "framework/facade/KVO.h"
 #include "framework/facade/KVOPrefs.h"
@@ -12,6 +13,7 @@
 #include "platform/storage/PosixFileSystem.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace app {
 namespace {
@@ -33,7 +35,8 @@ private:
 };
 
 /// The game as content describes it: the scenes that scenes/scenes.xml lists, starting with scene 0, over
-/// the framework's files, preferences, texts and templates in this run's folders.
+/// the framework's files, preferences, texts and templates in this run's folders, with the mobile services over
+/// their local stand-ins.
 class ContentSceneHooks : public AppHooks {
 public:
     void attach(MulverApp& app) override {
@@ -43,6 +46,7 @@ public:
         KVO::setPersistentDataPath(dataFolder.string());
         KVOFilesUtils::setFileSystem(files);
         KVOPrefs::install(files, (dataFolder / KVOPrefs::fileName).string());
+        services_.emplace(files, app.contentFolder(), dataFolder);
         KVOTextResources::setContentFolder(app.content().root().string());
         KVO::setContentLoader(&app.content());
         KVOUtils::setInput(std::make_shared<FrameInput>(app.application().input()));
@@ -64,6 +68,7 @@ public:
 
 private:
     MulverApp* app_ = nullptr;
+    std::optional<ServiceWiring> services_;
 };
 
 } // namespace
