@@ -82,7 +82,9 @@ TEST(ServiceWiring, ABrokenSettingsFileInTheDataFolderStopsTheStartWithOneLine) 
 
     const auto run = testing_support::runProgram(testing_support::builtProgram("mulver-drive"),
                                                  {"--script", script.string(), "--data-dir", data.string()},
-                                                 {{"MULVER_CONTENT_DIR", MULVER_SOURCE_CONTENT_DIR}});
+                                                 {{"MULVER_CONTENT_DIR", MULVER_SOURCE_CONTENT_DIR},
+                                                  // The leak check stays; its list of suppressions is not the game's.
+                                                  {"ASAN_OPTIONS", "detect_leaks=1:print_suppressions=0"}});
     EXPECT_EQ(run.code, 1) << run.output;
     EXPECT_EQ(run.output, "mulver-drive: the account settings cannot be used: " + settings.string() +
                               ": \"analytics.fileLimitBytes\" must be a whole number of at least 1024\n");
