@@ -1,5 +1,6 @@
 #include "app/Hooks.h"
 #include "app/MulverApp.h"
+#include "app/ServiceWiring.h"
 
 #include "framework/audio/KVOAudioLibrary.h"
 #include "framework/facade/KVO.h"
@@ -13,6 +14,7 @@
 #include "platform/storage/PosixFileSystem.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace app {
 namespace {
@@ -34,7 +36,8 @@ private:
 };
 
 /// The game as content describes it: the scenes that scenes/scenes.xml lists, starting with scene 0, over
-/// the framework's files, preferences, texts and templates in this run's folders.
+/// the framework's files, preferences, texts and templates in this run's folders, with the mobile services over
+/// their local stand-ins.
 class ContentSceneHooks : public AppHooks {
 public:
     void attach(MulverApp& app) override {
@@ -44,6 +47,7 @@ public:
         KVO::setPersistentDataPath(dataFolder.string());
         KVOFilesUtils::setFileSystem(files);
         KVOPrefs::install(files, (dataFolder / KVOPrefs::fileName).string());
+        services_.emplace(files, app.contentFolder(), dataFolder);
         KVOTextResources::setContentFolder(app.content().root().string());
         KVOAudioLibrary::setContentFolder(app.content().root());
         KVO::setContentLoader(&app.content());
@@ -66,6 +70,7 @@ public:
 
 private:
     MulverApp* app_ = nullptr;
+    std::optional<ServiceWiring> services_;
 };
 
 } // namespace

@@ -1,0 +1,92 @@
+#include "app/Driver.h"
+#include "app/MulverApp.h"
+#include "app/TemporaryFolder.h"
+#include "app/WidgetProbe.h"
+#include "framework/facade/KVO.h"
+#include "services/analytics/FacadeAnalyticsHub.h"
+#include "services/analytics/GameEvents.h"
+#include "tests/app/Subprocess.h"
+#include "tests/support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+using namespace app;
+
+namespace {
+
+std::string textOf(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+TEST(ServiceWiring, TheRealBootSceneSignsInAndTheGamesStartReachesTheDataFolder) {
+    TemporaryFolder folder{"mulver-service-wiring"};
+    const auto data = folder.path() / "data";
+    MulverApp::Setup setup;
+    setup.options.dataDir = data;
+    setup.options.size = {1280, 720};
+    setup.contentFolder = MULVER_SOURCE_CONTENT_DIR;
+    setup.headless = true;
+    setup.seed = 1;
+    MulverApp game(setup, std::make_unique<platform::SimulatedClock>(), makeGameHooks());
+    SceneWidgetProbe widgets(game.application().engine(), game.uiInput());
+    Driver driver(game, widgets, testing_support::logged, ExpectationRegistry::withGeneralKinds());
+    driver.runFrames(1);
+    KVO* facade = KVO::instance();
+    ASSERT_TRUE(facade);
+    // The start-up's connectivity probe runs on a worker, in real time.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!facade->isPlayerConnected() && std::chrono::steady_clock::now() < deadline) {
+        driver.runFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(facade->isPlayerConnected()) << "the start-up signs in to the local game services";
+    EXPECT_EQ(facade->getUsername(), "Local Player");
+
+    // What the game's start does once the player's consent is known.
+    GCAnalytics* hub = FacadeAnalyticsHub::ofFacade();
+    ASSERT_TRUE(hub);
+    hub->trackStart();
+    EXPECT_FALSE(std::filesystem::exists(data / "analytics.jsonl")) << "nothing is kept before the consent";
+    hub->updateTrackingStatus(true);
+    hub->trackStart();
+    GameEvents::sendEventStartGame();
+    driver.runFrames(2);
+
+    const std::string events = textOf(data / "analytics.jsonl");
+    EXPECT_NE(events.find(R"("value":"AppStartEvent")"), std::string::npos) << events;
+    EXPECT_NE(events.find(R"("value":"firstFullGameOpen")"), std::string::npos)
+        << "the game's events reach the facade's hub: " << events;
+    EXPECT_NE(textOf(data / "preferences.json").find("wasFirstOpenForBase"), std::string::npos)
+        << "the services keep their marks in the facade's preference store";
+    game.application().shutdown();
+}
+
+TEST(ServiceWiring, ABrokenSettingsFileInTheDataFolderStopsTheStartWithOneLine) {
+    TemporaryFolder folder{"mulver-service-settings"};
+    const auto data = folder.path() / "data";
+    std::filesystem::create_directories(data);
+    const auto settings = data / "account.json";
+    std::ofstream(settings) << R"({"analytics": {"fileLimitBytes": "plenty"}})";
+    const auto script = folder.path() / "boot.txt";
+    const auto shot = folder.path() / "shot.png";
+    std::ofstream(script) << "frames 1\nscreenshot " << shot.string() << "\n";
+
+    const auto run = testing_support::runProgram(testing_support::builtProgram("mulver-drive"),
+                                                 {"--script", script.string(), "--data-dir", data.string()},
+                                                 {{"MULVER_CONTENT_DIR", MULVER_SOURCE_CONTENT_DIR},
+                                                  // The leak check stays; its list of suppressions is not the game's.
+                                                  {"ASAN_OPTIONS", "detect_leaks=1:print_suppressions=0"}});
+    EXPECT_EQ(run.code, 1) << run.output;
+    EXPECT_EQ(run.output, "mulver-drive: the account settings cannot be used: " + settings.string() +
+                              ": \"analytics.fileLimitBytes\" must be a whole number of at least 1024\n");
+    EXPECT_FALSE(std::filesystem::exists(shot)) << "the game did not start";
+}
