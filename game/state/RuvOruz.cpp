@@ -226,7 +226,7 @@ void RuvOruz::onGameIsInactive(std::int32_t sceneID) {
     try {
         KVOFilesUtils::attachToLog("I: Going to the background", true);
         if (sceneID > 1 && hooks().hasGameController()) {
-            if (platform::Engine::current().time().timeScale > 0) hooks().pauseGame();
+            if (timeScaleBeforeBackground > 0) hooks().pauseGame();
             saveBeforeBackground();
         }
     } catch (const std::exception& error) { exc(error, "Error in onGameIsInactive"); }
@@ -247,6 +247,12 @@ bool RuvOruz::onGameIsActive(std::int32_t sceneId) {
 void RuvOruz::onStartedNewSession(std::int32_t /*sceneId*/) {
     KVOConst::isFirstOpen = false;
     currentSessionStart = KVOUtils::getTimeInSecondsAsInt();
+}
+
+void RuvOruz::onPaused(bool pause) {
+    // The framework stops time before it tells the game: a running game scene is known by the scale it had.
+    if (pause && platform::Engine::exists()) timeScaleBeforeBackground = platform::Engine::current().time().timeScale;
+    KVO::onPaused(pause);
 }
 
 void RuvOruz::onQuitting() {

@@ -99,6 +99,7 @@ public:
     std::string createLoadingIAPPanel() override { return "LoadingIAP"; }
     std::string createLoadingADSPanel() override { return "LoadingADS"; }
     void onQuitting() override;
+    void onPaused(bool pause) override;
 
     // Money, diamonds and the dug cells.
     static void addMoney(std::int64_t toAdd, std::string_view earnOrSpendOn);
@@ -186,6 +187,8 @@ private:
     std::unique_ptr<SaveFiles> saveFiles;
     /// Pending purchase money paid into the current slot state and not saved yet.
     std::int64_t purchaseMoneyAwaitingSave = 0;
+    /// The time scale the game ran at when the app last went to the background.
+    float timeScaleBeforeBackground = 1;
     /// Whether the last slot save wrote the slot's files.
     bool slotWritten = false;
 };
