@@ -161,6 +161,11 @@ void RuvOruz::onAwake() {
 }
 
 void RuvOruz::loadOtherSettings() {
+    // Without a data folder (tools, world tests) the settings live in memory only.
+    if (KVOConst::gameSavePath.empty()) {
+        otherSet.emplace(getTime());
+        return;
+    }
     if (auto stored = OtherSettingsFile::load()) {
         otherSet = *stored;
         return;

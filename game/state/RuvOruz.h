@@ -62,6 +62,8 @@ public:
     std::unique_ptr<GameSaveData> newGameData;
     std::unique_ptr<Config> configGameOld;
     SaveSchedule saveSchedule;
+    /// The schedule's dig-progress flag, which every stored cell change sets.
+    bool& hasDigProgress = saveSchedule.hasDigProgress;
     bool didSaveFail = false;
     bool updateOldFilesInThisSave = false;
     bool isSaving = false;

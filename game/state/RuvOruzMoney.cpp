@@ -11,6 +11,8 @@
 #include "game/state/rules/PlayerLogic.h"
 #include "platform/core/Numbers.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 
 namespace {
@@ -117,9 +119,8 @@ void RuvOruz::updateBackpackAndCheckMineral(MineralType type) {
                 hooks.playFoundSomething();
                 slot->activeScore += DigLogic::getMineralScore(type);
                 (*slot->activeMinerals)[std::size_t(code)] += 1;
-                hooks.showAction("[00ff00]+1 " + mineralName(type, world) + "[-]\n[ffff00]" +
-                                     std::to_string(facade->numberOfBackpackMinerals()) + "/" +
-                                     std::to_string(slot->activeMaxMineralsNumber) + "[-]",
+                hooks.showAction(fmt::format("[00ff00]+1 {}[-]\n[ffff00]{}/{}[-]", mineralName(type, world),
+                                             facade->numberOfBackpackMinerals(), slot->activeMaxMineralsNumber),
                                  ActionTextType::ACTION_NORMAL);
             } else {
                 hooks.showAction(hooks.controlsText("action_backpack_is_full"), ActionTextType::ACTION_INFO);
@@ -135,7 +136,8 @@ void RuvOruz::updateBackpackAndCheckMineral(MineralType type) {
         case MineralType::mineral_coins:
             hooks.playFoundSomething();
             addDiamonds(1, EventSpendOn::Earn_Digged);
-            hooks.showAction("+1 " + hooks.controlsText("action_add_coins"), ActionTextType::ACTION_MINERAL);
+            hooks.showAction(fmt::format("+1 {}", hooks.controlsText("action_add_coins")),
+                             ActionTextType::ACTION_MINERAL);
             break;
         case MineralType::mineral_lawa_0:
         case MineralType::mineral_lawa_1:
@@ -216,7 +218,7 @@ void RuvOruz::lostLife(float life, const std::string& text) {
     slot->incrementBy(int(StatisticsType::mission_total_life_lost), platform::truncToInt(loss * 1000), true);
     if (bars[0] < 0) bars[0] = 0;
     hooks().playHits();
-    hooks().showAction("-" + std::to_string(shown) + " " + (text.empty() ? hooks().controlsText("action_life") : text),
+    hooks().showAction(fmt::format("-{} {}", shown, text.empty() ? hooks().controlsText("action_life") : text),
                        ActionTextType::ACTION_ERROR);
     if (bars[0] > 0 && CombatLogic::isBelowWarningLevel(maxLife, bars[0]))
         hooks().offerTutorialOnce(TutorialType::TUTORIAL_LOW_LIFE);

@@ -194,6 +194,7 @@ void RuvOruz::loadGame(const std::string& toLoad) {
             loaded->recheckStatistics();
             replaceSlotState(std::make_unique<GameSaveData>(std::move(*loaded)));
         }
+        if (!reread) saveSchedule.requestSaveNow();
     } catch (const std::exception& error) { exc(error, "Error in loading game save"); }
 }
 
