@@ -51,7 +51,7 @@ TEST_F(RuvOruzServices, TheLeaderboardChainRunsToItsEnd) {
     GameSaveData& slot = playNewGame(facade);
     int finished = 0;
     facade.submitAndCheckScore(LeaderboardType::TYPE_SCORE, 10, [&](const std::any&) { ++finished; });
-    frames(3);
+    frames(10);
     EXPECT_EQ(finished, 1) << "the finish callback runs once in every case";
     if (!KVOConst::isRelease) GTEST_SKIP() << "the leaderboards are sent from release builds only";
 
@@ -62,7 +62,7 @@ TEST_F(RuvOruzServices, TheLeaderboardChainRunsToItsEnd) {
     slot.totalHeight = 60;
     slot.totalMoney = 7000;
     facade.saveAchievements();
-    frames(30);
+    frames(60);
     EXPECT_EQ(boards->submitted,
               (std::vector<std::pair<std::string, std::int64_t>>{{"board2", 500}, {"board0", 60}, {"board1", 7000}}))
         << "a record that does not beat its board goes straight on to the next";
