@@ -1,0 +1,180 @@
+#pragma once
+
+#include "framework/facade/KVOPrefs.h"
+#include "framework/facade/KVOStartupLogo.h"
+#include "framework/logging/KVOConst.h"
+#include "framework/utils/KVOUtils.h"
+#include "game/state/Config.h"
+#include "game/state/GameSaveData.h"
+#include "game/state/RuvOruz.h"
+#include "game/state/RuvOruzHooks.h"
+#include "platform/core/Random.h"
+#include "platform/device/ManualClock.h"
+#include "platform/scene/Engine.h"
+#include "platform/storage/PosixFileSystem.h"
+#include "tests/platform/storage/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace ruvoruz_test {
+
+/// The real files, with writes to chosen paths failing and folder creation throwing on demand.
+class TestFiles : public platform::PosixFileSystem {
+public:
+    /// Writes to a path containing this text fail; empty lets every write through.
+    std::string failWritesTo;
+    bool throwOnFolders = false;
+
+    platform::FileError writeBytes(const std::string& path, std::span<const std::uint8_t> data) override {
+        if (!failWritesTo.empty() && path.find(failWritesTo) != std::string::npos) return platform::FileError::IoError;
+        return PosixFileSystem::writeBytes(path, data);
+    }
+    platform::FileError createDirectories(const std::string& path) override {
+        if (throwOnFolders) throw std::runtime_error("the disk went away");
+        return PosixFileSystem::createDirectories(path);
+    }
+};
+
+/// Records what the facade asks of its neighbours.
+class RecordingHooks : public RuvOruzHooks {
+public:
+    std::vector<std::string> calls;
+    Action heldStart;
+    bool holdStart = false;
+    bool gameController = false;
+    bool adOpen = false;
+    bool resumeFromAd = false;
+
+    void fetchRemoteConfig(const std::string&, OpenLink, Action startGame) override {
+        calls.push_back("fetchRemoteConfig");
+        if (holdStart)
+            heldStart = std::move(startGame);
+        else if (startGame)
+            startGame();
+    }
+    void trackStart() override { calls.push_back("trackStart"); }
+    void sendStartEvents() override { calls.push_back("sendStartEvents"); }
+    void showIntro() override { calls.push_back("showIntro"); }
+    bool hasGameController() override { return gameController; }
+    void pauseGame() override { calls.push_back("pauseGame"); }
+    void needToPauseGame() override { calls.push_back("needToPauseGame"); }
+    bool isAdsOpen() override { return adOpen; }
+    bool takeResumeFromAd() override { return std::exchange(resumeFromAd, false); }
+
+    bool called(const std::string& name) const { return std::ranges::find(calls, name) != calls.end(); }
+};
+
+class FakeLogo : public KVOBehaviour, public KVOStartupLogo {
+public:
+    int dismissed = 0;
+    LanguageChosen chosen;
+    void onShowWithDelegate(bool, LanguageChosen onChoosedLanguage) override { chosen = std::move(onChoosedLanguage); }
+    void onDismissLogo() override { ++dismissed; }
+};
+
+/// An engine with a boot scene, a main menu (1) and a game scene (2), a fresh data folder and preference store, a
+/// hand-set clock and recording hooks; the game facade is made by the test.
+struct RuvOruzFixture : testing::Test {
+    /// 2024-03-01 12:00 UTC.
+    static constexpr std::int64_t startMs = 1'709'294'400'000LL;
+
+    platform::test::TemporaryFolder dataFolder;
+    std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(startMs);
+    std::shared_ptr<TestFiles> files = std::make_shared<TestFiles>();
+    std::shared_ptr<RecordingHooks> hooks = std::make_shared<RecordingHooks>();
+    platform::Engine engine;
+    FakeLogo* logo = nullptr;
+
+    RuvOruzFixture() {
+        KVOConst::isClosing = false;
+        KVOConst::isFirstOpen = false;
+        KVOConst::isInBackground = false;
+        KVOUtils::setClock(clock);
+        KVO::setPersistentDataPath(dataFolder.path());
+        KVOPrefs::install(std::make_shared<platform::PosixFileSystem>(), dataFolder / KVOPrefs::fileName);
+        RuvOruz::setSaveFileSystem(files);
+        RuvOruz::installHooks(hooks);
+        for (int scene = 0; scene < 3; ++scene)
+            engine.registerScene(scene, "Scene" + std::to_string(scene), [](platform::Scene&) {});
+    }
+    ~RuvOruzFixture() override {
+        RuvOruz::installHooks(nullptr);
+        RuvOruz::setSaveFileSystem(nullptr);
+        // No worker of this test may outlive it.
+        for (int i = 0; i < 2000 && KVOConst::isChecking; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        KVOConst::isClosing = false;
+        KVOConst::isInBackground = false;
+        KVOConst::gameSavePath.clear();
+        KVO::setPersistentDataPath({});
+        KVOUtils::setClock(nullptr);
+    }
+
+    RuvOruz& makeFacade(bool withLogo = false) {
+        auto& object = platform::SceneObject::create("Facade");
+        object.setActive(false);
+        auto& facade = object.add<RuvOruz>();
+        if (withLogo) {
+            logo = &platform::SceneObject::create("Logo").add<FakeLogo>();
+            facade.loadingScreenPanel = logo;
+        }
+        object.setActive(true);
+        return facade;
+    }
+    /// The process ends and a new one starts on the same files.
+    RuvOruz& restart() {
+        RuvOruz::get()->object().destroy();
+        frame();
+        return makeFacade();
+    }
+
+    void frame(float seconds = 1.f / 60) { engine.runFrame(seconds); }
+    void frames(int count, float seconds = 1.f / 60) {
+        for (int i = 0; i < count; ++i) frame(seconds);
+    }
+    /// Frames, with a little real time between them for workers, until `done` holds.
+    bool frameUntil(const std::function<bool()>& done) {
+        for (int i = 0; i < 1000 && !done(); ++i) {
+            frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+    void loadScene(int scene) {
+        engine.loadScene(scene);
+        frame();
+    }
+
+    /// Slot `slot` holds a new game of the grass world and is played in the game scene.
+    GameSaveData& playNewGame(RuvOruz& facade, int slot = 1) {
+        // One generated world serves every test; each game gets a fresh copy.
+        static const GameSaveData newGame = [] {
+            platform::Random random;
+            random.seed(7);
+            GameSaveData save;
+            save.restartGame(0, random);
+            return save;
+        }();
+        facade.activeSaveSlot = slot;
+        facade.newGameData = std::make_unique<GameSaveData>(newGame);
+        facade.newGameData->worldParts.reset();
+        hooks->gameController = true;
+        loadScene(2);
+        return *RuvOruz::game();
+    }
+
+    std::string slotFile(int slot) const {
+        return dataFolder.path() + "/n_save/savedGames" + std::to_string(slot) + ".gdd";
+    }
+};
+
+} // namespace ruvoruz_test

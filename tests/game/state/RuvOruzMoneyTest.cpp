@@ -1,0 +1,146 @@
+#include "game/state/EventSpendOn.h"
+#include "game/state/StatisticsType.h"
+#include "tests/game/state/RuvOruzFixture.h"
+#include "tests/support/LogCapture.h"
+
+using namespace ruvoruz_test;
+
+namespace {
+
+class MessageHooks : public RecordingHooks {
+public:
+    std::vector<std::string> messages;
+    std::vector<TutorialType> tutorials;
+    void showAction(const std::string& text, ActionTextType) override { messages.push_back(text); }
+    void offerTutorialOnce(TutorialType type) override { tutorials.push_back(type); }
+    void playHits() override { calls.push_back("hit"); }
+};
+
+} // namespace
+
+struct RuvOruzMoney : RuvOruzFixture {
+    std::shared_ptr<MessageHooks> hud = std::make_shared<MessageHooks>();
+    RuvOruzMoney() { RuvOruz::installHooks(hud); }
+};
+
+TEST_F(RuvOruzMoney, MoneyAndDiamondsClampAtZeroAndOnlyFindsWhileDiggingWaitForTheTimedSave) {
+    auto& facade = makeFacade();
+    GameSaveData& slot = playNewGame(facade);
+    slot.activeMoney = 300;
+    slot.totalMoney = 300;
+    RuvOruz::addMoney(-500, EventSpendOn::Spend_BuyAction);
+    EXPECT_EQ(slot.activeMoney, 0);
+    EXPECT_EQ(slot.totalMoney, 300);
+    EXPECT_TRUE(std::exchange(facade.saveSchedule.isSaveRequested, false));
+
+    RuvOruz::addMoney(1000, EventSpendOn::Earn_Treasure);
+    EXPECT_EQ(slot.activeMoney, 1000);
+    EXPECT_EQ(slot.totalMoney, 1300);
+    EXPECT_FALSE(facade.saveSchedule.isSaveRequested);
+
+    RuvOruz::cf()->activeCoins = 10;
+    RuvOruz::addDiamonds((std::int64_t(1) << 32) + 7, EventSpendOn::Earn_Digged);
+    EXPECT_EQ(RuvOruz::getDiamonds(), 17) << "only the low 32 bits count";
+    RuvOruz::addDiamonds(-100, EventSpendOn::Spend_Respawn);
+    EXPECT_EQ(RuvOruz::getDiamonds(), 0);
+    EXPECT_TRUE(facade.saveSchedule.isSaveRequested);
+}
+
+TEST_F(RuvOruzMoney, ShortMoneyTexts) {
+    for (auto [money, text] : {std::pair<std::uint64_t, const char*>{0, "0"},
+                               {99'999, "99999"},
+                               {100'000, "100K"},
+                               {99'999'999, "99999K"},
+                               {100'000'000, "100M"},
+                               {123'456'789, "123M"}})
+        EXPECT_EQ(RuvOruz::showMoney(money), text) << money;
+}
+
+TEST_F(RuvOruzMoney, ADugCellCostsFuelAndCountsItsFind) {
+    auto& facade = makeFacade();
+    GameSaveData& slot = playNewGame(facade);
+    (*slot.activeMinerals)[3] = 6;
+    const float fuel = (*slot.activeProgressBars)[1];
+    RuvOruz::updateBackpackAndCheckMineral(MineralType(12));
+    EXPECT_EQ((*slot.activeProgressBars)[1], fuel - 0.1f);
+    EXPECT_EQ(slot.activeScore, 65);
+    EXPECT_EQ((*slot.activeMinerals)[12], 1);
+    EXPECT_EQ((*slot.activeTotalMinerals)[12], 1);
+    ASSERT_FALSE(hud->messages.empty());
+    EXPECT_TRUE(hud->messages.front().ends_with("\n[ffff00]7/10[-]")) << hud->messages.front();
+
+    (*slot.activeMinerals)[3] = 9;
+    hud->messages.clear();
+    RuvOruz::updateBackpackAndCheckMineral(MineralType(12));
+    EXPECT_EQ((*slot.activeMinerals)[12], 1) << "a full backpack loses the mineral";
+    EXPECT_EQ(slot.activeScore, 65);
+    EXPECT_EQ(hud->messages, std::vector<std::string>{"action_backpack_is_full"});
+    EXPECT_TRUE(hud->tutorials.empty());
+    frames(70, 1.f / 60);
+    EXPECT_TRUE(frameUntil([&] { return !hud->tutorials.empty(); })) << "the sell tutorial a second later";
+    EXPECT_EQ(hud->tutorials.front(), TutorialType::TUTORIAL_SELL_MINERALS);
+}
+
+TEST_F(RuvOruzMoney, HazardsHitThroughTheLifeLoss) {
+    struct Case {
+        MineralType cell;
+        int world;
+        float maxLife;
+        float lavaResistance;
+        float gasResistance;
+        float lost;
+    };
+    auto& facade = makeFacade();
+    GameSaveData& slot = playNewGame(facade);
+    for (const Case& c :
+         {Case{MineralType::mineral_lawa_0, 0, 100, 0, 0, 48}, Case{MineralType::mineral_thunder, 2, 300, 0, 20, 86},
+          Case{MineralType::mineral_water, 1, 100, 50, 0, 12}}) {
+        slot.worldTypeID = std::uint8_t(c.world);
+        (*slot.maxProgressBars)[0] = c.maxLife;
+        (*slot.activeProgressBars)[0] = c.maxLife;
+        slot.activeLawaResistancePercent = c.lavaResistance;
+        slot.activeGasRersistancePercent = c.gasResistance;
+        RuvOruz::updateBackpackAndCheckMineral(c.cell);
+        EXPECT_EQ((*slot.activeProgressBars)[0], c.maxLife - c.lost) << int(c.cell);
+    }
+    EXPECT_EQ(slot.getStatsFor(int(StatisticsType::mission_lawa)), 1);
+
+    hud->calls.clear();
+    hud->messages.clear();
+    RuvOruz::lostLife(1.5f, "");
+    EXPECT_TRUE(hud->messages.empty()) << "less than one whole point is no hit";
+    EXPECT_FALSE(hud->called("hit"));
+
+    (*slot.maxProgressBars)[0] = 200;
+    (*slot.activeProgressBars)[0] = 60;
+    RuvOruz::lostLife(50, "boom");
+    EXPECT_EQ((*slot.activeProgressBars)[0], 30.f);
+    EXPECT_EQ(hud->messages.back(), "-30 boom");
+    EXPECT_EQ(hud->tutorials, std::vector<TutorialType>{TutorialType::TUTORIAL_LOW_LIFE});
+}
+
+TEST_F(RuvOruzMoney, PendingPurchaseMoneyIsPaidOnceAndLeavesOnlyAfterTheSlotIsSaved) {
+    auto& facade = makeFacade();
+    loadScene(1);
+    facade.grantPurchasedMoney(50'000);
+    facade.grantPurchasedMoney(50'000);
+    EXPECT_EQ(KVO::settingsGet(RuvOruz::PENDING_PURCHASE_MONEY_KEY, ""), "100000");
+
+    GameSaveData& slot = playNewGame(facade);
+    testing_support::ExpectLog failures("Save failed");
+    files->failWritesTo = "savedGames1";
+    facade.applyPendingPurchaseMoney();
+    EXPECT_EQ(slot.activeMoney, 101'000);
+    EXPECT_EQ(facade.getPendingPurchaseMoney(), 100'000) << "kept until the slot holds it";
+    facade.applyPendingPurchaseMoney();
+    EXPECT_EQ(slot.activeMoney, 101'000) << "never paid twice";
+
+    facade.grantPurchasedMoney(7);
+    EXPECT_EQ(slot.activeMoney, 101'007) << "in a running game a grant is paid at once";
+    files->failWritesTo.clear();
+    facade.forceSave();
+    EXPECT_EQ(KVO::settingsGet(RuvOruz::PENDING_PURCHASE_MONEY_KEY, "gone"), "gone");
+
+    KVOPrefs::store().setString(RuvOruz::PENDING_PURCHASE_MONEY_KEY, "lots");
+    EXPECT_EQ(facade.getPendingPurchaseMoney(), 0);
+}
