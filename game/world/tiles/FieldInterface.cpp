@@ -1,0 +1,3 @@
+#include "game/world/tiles/FieldInterface.h"
+
+MULVER_REGISTER_COMPONENT(FieldInterface)
