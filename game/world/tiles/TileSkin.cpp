@@ -17,7 +17,10 @@ constexpr int PICTURE_CODES = LAST_TREASURE + 1;
 
 int clampWorld(int world) { return world >= 0 && world < TileSkin::WORLD_COUNT ? world : 0; }
 
-std::string twoDigits(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+std::string twoDigits(int value) {
+    const char digits[] = {char('0' + value / 10 % 10), char('0' + value % 10), '\0'};
+    return digits;
+}
 
 struct WorldSkin {
     std::string surface, ground, rock, tunnel;

@@ -35,7 +35,7 @@ TEST_F(CellGateway, ProtectedWriteRefusesRockBaseSitesAndCellsOutsideTheGrid) {
                          Case{5, 10000, false}, Case{5, 4, true}}) {
         const M before = at(c.x, c.y);
         EXPECT_EQ(GameWorldHelper::updateWorld(M::mineralNone, c.x, c.y), c.accepted) << c.x << "," << c.y;
-        if (!c.accepted) EXPECT_EQ(at(c.x, c.y), before);
+        if (!c.accepted) { EXPECT_EQ(at(c.x, c.y), before); }
     }
     EXPECT_EQ(at(5, 4), M::mineralNone);
 }
