@@ -115,10 +115,10 @@ TEST_F(GeneratedWorld, ThePreviewOfEachKindShowsSkyNearMineralsAndRockFarBelow) 
                 const Kind kind = preview.lookOf(c, r).kind;
                 const int dx = c - MULVER_X, dy = r + window.firstRow - MULVER_Y;
                 const float d = 1.28f * std::sqrt(float(dx * dx + dy * dy));
-                if (dy > 0 && d > MapCellLook::ROCK_SIGHT) ASSERT_EQ(kind, Kind::Rock) << c << "," << r;
+                if (dy > 0 && d > MapCellLook::ROCK_SIGHT) { ASSERT_EQ(kind, Kind::Rock) << c << "," << r; }
                 near += kind == Kind::Mineral;
                 hidden += kind == Kind::HiddenMineral;
-                if (kind == Kind::Mineral) EXPECT_LE(d, MapCellLook::MINERAL_SIGHT);
+                if (kind == Kind::Mineral) { EXPECT_LE(d, MapCellLook::MINERAL_SIGHT); }
             }
         EXPECT_GT(near, 10);
         EXPECT_GT(hidden, near);
