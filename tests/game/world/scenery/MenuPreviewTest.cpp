@@ -16,12 +16,14 @@ using platform::SceneObject;
 platform::Animator& animatorWith(SceneObject& object, std::initializer_list<std::string> stateNames) {
     auto& anim = object.add<platform::Animator>();
     for (const auto& name : stateNames) {
-        anim.clips.push_back(platform::AnimationClip{name + "_clip"});
+        platform::AnimationClip clip;
+        clip.name = name + "_clip";
+        anim.clips.push_back(clip);
         anim.states.push_back({name, name + "_clip", 1});
     }
-    anim.parameters = {{"driveSpeed", platform::ParameterKind::Float},
-                       {"isDigging", platform::ParameterKind::Bool},
-                       {"hit", platform::ParameterKind::Trigger}};
+    anim.parameters = {{"driveSpeed", platform::ParameterKind::Float, 0},
+                       {"isDigging", platform::ParameterKind::Bool, 0},
+                       {"hit", platform::ParameterKind::Trigger, 0}};
     return anim;
 }
 
