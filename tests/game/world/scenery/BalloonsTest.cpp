@@ -125,7 +125,8 @@ TEST_F(Balloons, NoBalloonWithoutALoadedAdvertisementOrPastTheDailyCap) {
     {
         testing_support::ExpectLog noAd("Can't show balloon - no rewarded ads! Retry...");
         run(360.5f);
-        EXPECT_EQ(noAd.count(), 2);
+        // The logger prints nothing in the release build.
+        EXPECT_EQ(noAd.count(), KVOConst::isRelease ? 0 : 2);
     }
     EXPECT_EQ(game->adRequests, 2);
     EXPECT_EQ(flying(), nullptr);
