@@ -1,0 +1,86 @@
+#include "game/world/scenery/menu/PlayerUpgradeScript.h"
+
+MULVER_REGISTER_COMPONENT(PlayerUpgradeScript)
+
+void PlayerUpgradeScript::describe(platform::Describe<PlayerUpgradeScript>& d) {
+    d.field("flySprite", &PlayerUpgradeScript::flySprite)
+        .field("animRightDig", &PlayerUpgradeScript::animRightDig)
+        .field("animDownDig", &PlayerUpgradeScript::animDownDig);
+}
+
+namespace {
+void switchOff(platform::Ref<platform::Animator>& anim) {
+    if (anim) anim->setEnabled(false);
+}
+void showObjectOf(platform::Ref<platform::Animator>& anim, bool shown) {
+    if (anim) anim->object().setActive(shown);
+}
+} // namespace
+
+void PlayerUpgradeScript::onCreated() {
+    playerAnim = platform::Ref(object().get<platform::Animator>());
+    switchOff(playerAnim);
+    switchOff(animRightDig);
+    switchOff(animDownDig);
+}
+
+bool PlayerUpgradeScript::fetchPlayerAnim() {
+    if (!playerAnim) playerAnim = platform::Ref(object().get<platform::Animator>());
+    return bool(playerAnim);
+}
+
+void PlayerUpgradeScript::updatePlayerAnim(float vel) {
+    if (!fetchPlayerAnim()) return;
+    if (!playerAnim->enabled()) playerAnim->setEnabled(true);
+    playerAnim->setFloat("driveSpeed", vel);
+}
+
+void PlayerUpgradeScript::updateDigging(bool isDigging) {
+    if (!fetchPlayerAnim() || !playerAnim->enabled()) return;
+    showObjectOf(animRightDig, isDigging);
+    showObjectOf(animDownDig, isDigging);
+    playerAnim->setBool("isDigging", isDigging);
+}
+
+void PlayerUpgradeScript::startIdleAnim(int levelId) {
+    if (!playerAnim) onCreated();
+    if (!playerAnim) return;
+    if (!playerAnim->enabled()) {
+        playerAnim->setEnabled(true);
+        playerLevelId = levelId;
+    }
+    playerAnim->speed = 1;
+    playerAnim->play(idleState(playerLevelId));
+}
+
+void PlayerUpgradeScript::updateRightDig(float time) {
+    showObjectOf(animRightDig, true);
+    showObjectOf(animDownDig, false);
+    switchOff(animDownDig);
+    if (!animRightDig) return;
+    animRightDig->setEnabled(true);
+    animRightDig->speed = time;
+    animRightDig->play(rightDigState(playerLevelId));
+}
+
+void PlayerUpgradeScript::updateDownDig(float time) {
+    showObjectOf(animDownDig, true);
+    showObjectOf(animRightDig, false);
+    switchOff(animRightDig);
+    if (!animDownDig) return;
+    animDownDig->setEnabled(true);
+    animDownDig->speed = time;
+    animDownDig->play(downDigState(playerLevelId));
+}
+
+void PlayerUpgradeScript::playerHit() {
+    if (!fetchPlayerAnim()) return;
+    if (!playerAnim->enabled()) playerAnim->setEnabled(true);
+    playerAnim->setTrigger("hit");
+}
+
+void PlayerUpgradeScript::playerDie() {
+    switchOff(animRightDig);
+    switchOff(animDownDig);
+    switchOff(playerAnim);
+}

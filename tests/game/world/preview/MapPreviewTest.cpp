@@ -1,0 +1,222 @@
+#include "game/world/preview/MapPreview.h"
+#include "game/state/GameSaveData.h"
+#include "game/state/RuvOruz.h"
+#include "game/world/cells/WorldGenerator.h"
+#include "game/world/preview/MapCellLook.h"
+#include "game/world/preview/MapTouchMovableCamera.h"
+#include "game/world/preview/MapWorld.h"
+#include "platform/core/Random.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Renderer.h"
+#include "platform/graphics/SpriteLibrary.h"
+#include "platform/scene/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+using Kind = MapCellLook::Kind;
+using platform::Ref;
+using platform::SceneObject;
+
+TEST(MapCellLook, EachCodeShowsItsLayersBySightAndDepth) {
+    struct Case {
+        MineralType code;
+        float distance;
+        int row;
+        bool isUp;
+        Kind kind;
+        int entry;
+    };
+    const Case cases[] = {
+        {MineralType::mineral_5, 30, 10, false, Kind::Mineral, 5},
+        {MineralType::mineral_5, -30, 10, false, Kind::Mineral, 5},
+        {MineralType::mineral_5, 41, 10, false, Kind::HiddenMineral, 51},
+        {MineralType::mineral_lawa_0, 20, 10, false, Kind::Mineral, 40},
+        {MineralType::mineralField, 121, 10, false, Kind::Rock, 46},
+        {MineralType::mineralField, 121, 10, true, Kind::Ground, -1},
+        {MineralType::mineral_coins, 121, 10, true, Kind::HiddenMineral, 51},
+        {MineralType::mineralNone, 5, -1, false, Kind::Sky, -1},
+        {MineralType::mineralNone, 5, 0, false, Kind::Tunnel, -1},
+        {MineralType::mineralNoneDigging, 5, 3, false, Kind::Open, -1},
+        {MineralType::mineralBuildBase, 5, 3, false, Kind::Open, -1},
+        {MineralType::mineralWoodHolder, 5, 3, false, Kind::Holder, 47},
+        {MineralType::mineralImmortal, 5, 3, true, Kind::Rock, 46},
+        {MineralType::mineralNone, 5, 10000, true, Kind::Rock, 46},
+        {MineralType::mineral_tresure_0, 1, 12000, true, Kind::Rock, 46},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << code(c.code) << " at " << c.distance << " row " << c.row);
+        const MapCellLook look = MapCellLook::of(c.code, c.distance, c.row, c.isUp);
+        EXPECT_EQ(look.kind, c.kind);
+        EXPECT_EQ(look.entry, c.entry);
+        EXPECT_EQ(look.background, c.kind != Kind::Sky);
+        EXPECT_EQ(look.mineral, c.kind == Kind::Mineral || c.kind == Kind::HiddenMineral || c.kind == Kind::Holder);
+    }
+}
+
+TEST(MapWorldColumns, OnlyScreensWiderThanSixteenByNineWidenTheGrid) {
+    EXPECT_EQ(MapWorld::columnsFor({2000, 1000}, 13), 18);
+    EXPECT_EQ(MapWorld::columnsFor({1920, 1080}, 13), 13);
+    EXPECT_EQ(MapWorld::columnsFor({1024, 768}, 13), 13);
+    EXPECT_EQ(MapWorld::columnsFor({1000, 0}, 13), 13);
+}
+
+struct GeneratedWorld : testing::Test {
+    platform::Engine engine;
+    RuvOruz* facade = &SceneObject::create("Facade").add<RuvOruz>();
+    GameSaveData* slot = RuvOruz::game();
+
+    void generate(int world) {
+        platform::Random random;
+        random.seed(99 + std::uint64_t(world));
+        slot->activeFieldArray = WorldGenerator::createWorld(false, world, random);
+        slot->worldTypeID = std::uint8_t(world);
+    }
+    void set(int x, int y, MineralType value) {
+        (*(*slot->activeFieldArray)[std::size_t(x)])[std::size_t(y)] = toCell(value);
+    }
+    static std::filesystem::path shotFolder() {
+        const char* kept = std::getenv("MULVER_MAP_SHOTS");
+        return kept ? std::filesystem::path(kept) : std::filesystem::temp_directory_path();
+    }
+};
+
+TEST_F(GeneratedWorld, ThePreviewOfEachKindShowsSkyNearMineralsAndRockFarBelow) {
+    platform::SpriteLibrary sprites{MULVER_SOURCE_CONTENT_DIR "/sprites"};
+    platform::Renderer renderer;
+    renderer.createOffscreen(400, 600);
+    platform::Camera::setOutputSize({400, 600});
+    engine.addModule(renderer);
+    auto& cameraObject = SceneObject::create("Camera");
+    auto& camera = cameraObject.add<platform::Camera>();
+    camera.orthographicSize = 3;
+    camera.background = platform::Color::rgb(0x9fd0ff);
+    auto& shown = SceneObject::create("Preview").add<platform::SpriteRenderer>();
+
+    const char* names[] = {"grass", "ice", "cloud"};
+    constexpr int MULVER_X = 50, MULVER_Y = 20;
+    const MapPreview::Window window{0, -10, 100, 150, 4};
+    for (int world = 0; world < 3; ++world) {
+        SCOPED_TRACE(names[world]);
+        generate(world);
+        const MapPreview preview = MapPreview::render(window, MULVER_X, MULVER_Y);
+        ASSERT_EQ(preview.width(), 400);
+        ASSERT_EQ(preview.height(), 600);
+        // The sky is see-through; the Mulver's own surroundings show what they hold.
+        EXPECT_EQ(preview.at(10, 10)[3], 0);
+        EXPECT_EQ(preview.lookOf(MULVER_X, 0).kind, Kind::Sky);
+        int near = 0, hidden = 0;
+        for (int c = 0; c < window.columns; ++c)
+            for (int r = 10; r < window.rows; ++r) {
+                const Kind kind = preview.lookOf(c, r).kind;
+                const int dx = c - MULVER_X, dy = r + window.firstRow - MULVER_Y;
+                const float d = 1.28f * std::sqrt(float(dx * dx + dy * dy));
+                if (dy > 0 && d > MapCellLook::ROCK_SIGHT) { ASSERT_EQ(kind, Kind::Rock) << c << "," << r; }
+                near += kind == Kind::Mineral;
+                hidden += kind == Kind::HiddenMineral;
+                if (kind == Kind::Mineral) { EXPECT_LE(d, MapCellLook::MINERAL_SIGHT); }
+            }
+        EXPECT_GT(near, 10);
+        EXPECT_GT(hidden, near);
+
+        sprites.add(preview.sprite(std::string("map/preview_") + names[world]));
+        shown.setSprite(std::string("map/preview_") + names[world]);
+        engine.runFrame(1.f / 60);
+        renderer.render();
+        ASSERT_TRUE(renderer.screenshot(shotFolder() / (std::string("mulver-map-") + names[world] + ".png")));
+        // The drawn picture is the preview: the sky shows the camera's colour, deep down the world's rock.
+        const platform::Image image = renderer.readPixels();
+        EXPECT_EQ(image.rgbaAt(200, 10), (std::array<std::uint8_t, 4>{0x9f, 0xd0, 0xff, 255}));
+        const auto rock = preview.at(200, 590);
+        EXPECT_EQ(image.rgbaAt(200, 590), rock);
+    }
+}
+
+TEST_F(GeneratedWorld, TheOpenMapRefillsAroundItsCameraAndStopsTheGame) {
+    platform::Camera::setOutputSize({1024, 768});
+    generate(0);
+    set(52, 20, MineralType::mineral_3);
+    auto& mulver = SceneObject::create("Mulver");
+    mulver.setPosition({1.28f * 50, -1.28f * 20});
+    auto& mainCamera = SceneObject::create("Main");
+    mainCamera.add<platform::Camera>();
+    mainCamera.setTag("MainCamera");
+    auto& mapObject = SceneObject::create("Map");
+    mapObject.setActive(false);
+    auto& cells = SceneObject::create("Cells", &mapObject);
+    auto& cell = SceneObject::create("Cell", &mapObject);
+    auto& mineral = SceneObject::create("Mineral", &cell).add<platform::SpriteRenderer>();
+    auto& field = SceneObject::create("Field", &cell).add<platform::SpriteRenderer>();
+    auto& script = cell.add<MapFieldScript>();
+    script.mMineral = Ref(&mineral);
+    script.mField = Ref(&field);
+    script.mBackground = Ref(&SceneObject::create("Back", &cell));
+    auto& marker = SceneObject::create("Marker");
+    auto& mapCamera = SceneObject::create("MapCamera");
+    auto& map = mapObject.add<MapWorld>();
+    map.mapWorld = Ref(&cells);
+    map.playerObject = Ref(&marker);
+    map.realPlayerObject = Ref(&mulver);
+    map.movableObject = Ref(&mapCamera);
+    map.oneField = Ref(&cell);
+    mapObject.setActive(true);
+
+    ASSERT_EQ(MapWorld::get(), &map);
+    ASSERT_EQ(map.arrayFields.size(), 13u);
+    EXPECT_FALSE(map.isOpened());
+    EXPECT_FALSE(cell.activeSelf());
+    EXPECT_TRUE(mainCamera.activeSelf());
+    map.enableMapPreview();
+    EXPECT_EQ(engine.time().timeScale, 0);
+    EXPECT_FLOAT_EQ(map.refreshRate(), MapWorld::OPEN_RATE);
+    EXPECT_FALSE(mainCamera.activeSelf());
+    EXPECT_EQ(mapCamera.position(), mulver.position());
+    EXPECT_NEAR(map.getDeep(), -20, 1);
+    // The grid is centred on the camera: column 6 is the Mulver's, column 8 two cells to its right.
+    const MapFieldScript& two = *map.arrayFields[8][6];
+    EXPECT_EQ(two.look().kind, Kind::Mineral);
+    EXPECT_EQ(two.look().entry, 3);
+    EXPECT_FLOAT_EQ(two.object().position().x, 1.28f * 52);
+    // Dragged far below the Mulver, the same cell reads as rock; the refill goes on at time scale 0.
+    set(52, 120, MineralType::mineral_3);
+    mapCamera.setPosition({1.28f * 50, -1.28f * 120});
+    for (int i = 0; i < 3; ++i) engine.runFrame(1.f / 30);
+    EXPECT_EQ(map.arrayFields[8][6]->look().kind, Kind::Rock);
+    map.disableMapPreview();
+    EXPECT_TRUE(mainCamera.activeSelf());
+    EXPECT_FALSE(map.isOpened());
+    EXPECT_FLOAT_EQ(map.refreshRate(), MapWorld::CLOSED_RATE);
+}
+
+TEST(MapCamera, DragsWithTheFingerAndStaysInTheWorld) {
+    platform::Engine engine;
+    auto& mulver = SceneObject::create("Mulver");
+    mulver.setPosition({60, -100});
+    auto& camera = SceneObject::create("MapCamera").add<MapTouchMovableCamera>();
+    camera.movableObject = Ref(&mulver);
+    camera.object().setPosition({60, -100});
+    camera.drag({300, 300}, true);
+    camera.drag({400, 300}, false);
+    EXPECT_NEAR(camera.object().position().x, 56.5f, 1e-4f);
+    camera.drag({400, 200}, false);
+    EXPECT_NEAR(camera.object().position().y, -103.5f, 1e-4f) << "dragging up looks further down";
+    struct Case {
+        platform::Vec2 at, expected;
+    };
+    for (const Case& c : {Case{{-5, -100}, {0, -100}}, Case{{140, 3}, {130, 2}}, Case{{60, -500}, {60, -300}},
+                          Case{{60, -13000}, {60, -300}}, Case{{60, -290}, {60, -290}}}) {
+        camera.object().setPosition(c.at);
+        camera.clamp();
+        EXPECT_EQ(camera.object().position(), c.expected);
+    }
+    mulver.setPosition({60, -12700});
+    camera.object().setPosition({60, -13000});
+    camera.clamp();
+    EXPECT_EQ(camera.object().position(), (platform::Vec2{60, -12800}));
+}
+
+} // namespace
