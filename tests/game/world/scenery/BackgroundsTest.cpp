@@ -12,6 +12,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/SpriteLibrary.h"
 #include "platform/scene/Engine.h"
+#include "tests/game/world/scenery/SceneryFacade.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ using platform::Vec2;
 
 struct Backgrounds : testing::Test {
     platform::Engine engine;
-    RuvOruz* facade = &SceneObject::create("Facade").add<RuvOruz>();
+    SceneryFacade game;
     SceneObject& mulver = SceneObject::create("Mulver");
 
     ~Backgrounds() override { KVOGameSceneController::mainGameState = KVOGameStatus::GameUnstarted; }
