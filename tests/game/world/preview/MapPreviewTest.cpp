@@ -10,6 +10,7 @@
 #include "platform/graphics/Renderer.h"
 #include "platform/graphics/SpriteLibrary.h"
 #include "platform/scene/Engine.h"
+#include "tests/game/world/scenery/SceneryFacade.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +68,7 @@ TEST(MapWorldColumns, OnlyScreensWiderThanSixteenByNineWidenTheGrid) {
 
 struct GeneratedWorld : testing::Test {
     platform::Engine engine;
-    RuvOruz* facade = &SceneObject::create("Facade").add<RuvOruz>();
+    SceneryFacade game;
     GameSaveData* slot = RuvOruz::game();
 
     void generate(int world) {

@@ -1,5 +1,3 @@
-#include "framework/facade/KVOPrefs.h"
-#include "framework/logging/KVOConst.h"
 #include "framework/scene/KVOGameSceneController.h"
 #include "game/state/GameSaveData.h"
 #include "game/state/RuvOruz.h"
@@ -14,8 +12,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/SpriteLibrary.h"
 #include "platform/scene/Engine.h"
-#include "platform/storage/PosixFileSystem.h"
-#include "tests/platform/storage/TemporaryFolder.h"
+#include "tests/game/world/scenery/SceneryFacade.h"
 
 #include <gtest/gtest.h>
 
@@ -25,24 +22,9 @@ using platform::Ref;
 using platform::SceneObject;
 using platform::Vec2;
 
-/// A facade over a fresh data folder and preference store, as the game has one.
-struct DataFolder {
-    platform::test::TemporaryFolder folder;
-    DataFolder() {
-        KVO::setPersistentDataPath(folder.path());
-        KVOConst::gameSavePath = folder.path() + "/";
-        KVOPrefs::install(std::make_shared<platform::PosixFileSystem>(), folder / KVOPrefs::fileName);
-    }
-    ~DataFolder() {
-        KVOConst::gameSavePath.clear();
-        KVO::setPersistentDataPath({});
-    }
-};
-
 struct Backgrounds : testing::Test {
-    DataFolder data;
     platform::Engine engine;
-    RuvOruz* facade = &SceneObject::create("Facade").add<RuvOruz>();
+    SceneryFacade game;
     SceneObject& mulver = SceneObject::create("Mulver");
 
     ~Backgrounds() override { KVOGameSceneController::mainGameState = KVOGameStatus::GameUnstarted; }
