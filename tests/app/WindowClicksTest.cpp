@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 using testing_support::builtProgram;
@@ -124,7 +125,11 @@ TEST(WindowClicks, ATemplateOfWidgetsAnswersRealClicksAndDragsAtTwoSizes) {
         const auto at = [&](int x, int y) {
             return "xdotool mousemove --window " + *window + " " + std::to_string(x) + " " + std::to_string(y);
         };
-        ASSERT_TRUE(shell(at(buttonX, buttonY) + " click 1"));
+        ASSERT_TRUE(shell(at(buttonX, buttonY)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ASSERT_TRUE(shell(at(buttonX, buttonY) + " mousedown 1"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        ASSERT_TRUE(shell(at(buttonX, buttonY) + " mouseup 1"));
         const auto [listX, listY] = pixelOf(220, -120, width, height);
         ASSERT_TRUE(shell(at(listX, listY) + " mousedown 1"));
         // A hand moves over many frames, also in a slow sanitizer build.
@@ -134,9 +139,15 @@ TEST(WindowClicks, ATemplateOfWidgetsAnswersRealClicksAndDragsAtTwoSizes) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(60));
         ASSERT_TRUE(shell(at(listX, listY - 200) + " mouseup 1"));
-        std::this_thread::sleep_for(std::chrono::milliseconds(800));
 
-        WindowShot after(*window, shotFile("after"));
+        // A loaded machine draws slowly: look again until the click shows, for a while.
+        std::optional<WindowShot> shot;
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+            shot.emplace(*window, shotFile("after"));
+            if (*shot && shot->at(swatchX, swatchY).near({0, 255, 0})) break;
+        }
+        const WindowShot& after = *shot;
         ASSERT_TRUE(after);
         EXPECT_TRUE(after.at(swatchX, swatchY).near({0, 255, 0})) << "the click played the tween";
         const Rgb rowAfter = after.at(rowX, rowY);
