@@ -13,4 +13,14 @@ public:
     virtual void hitToGround(float damage);
     /// A falling stone touched the Mulver.
     virtual void hitToStone(platform::SceneObject& stone);
+
+    /// The grid column and row the player object stands in.
+    int getPlayerFieldX() const;
+    int getPlayerFieldY() const;
+    float getPlayerPosX() const;
+    float getPlayerPosY() const;
+    /// Physics off while frozen.
+    virtual void setFrozeState(bool isFrozen);
+    /// The effect of a bomb thrown in the boss cave.
+    virtual void playBossBombs();
 };
