@@ -112,8 +112,10 @@ TEST_F(GameSounds, ResumingAfterAnAdKeepsSilenceWhenMusicIsOff) {
     sounds->pauseAllAudio();
     music = false;
     sounds->resumeAllAudio();
-    EXPECT_FALSE(KVOAudio::get().isBusPlaying("Music"));
+    EXPECT_TRUE(KVOAudio::get().unpauseBus("Music")) << "the pause was not lifted";
+    sounds->pauseAllAudio();
     music = true;
     sounds->resumeAllAudio();
-    EXPECT_TRUE(KVOAudio::get().isBusPlaying("Music"));
+    EXPECT_FALSE(KVOAudio::get().unpauseBus("Music")) << "resumed: nothing paused is left";
+    EXPECT_TRUE(playing(std::string(AudioLogic::musicForScene(1))));
 }

@@ -100,8 +100,10 @@ TEST_F(BossFight, TheArmIsOutOnlyFrom200To300MsOfAnAttack) {
     run(1.5f);
     EXPECT_TRUE(boss->isBossWaiting) << "the cool-down lasts 2 s";
     EXPECT_FLOAT_EQ(bossX(), x);
+    standAt(0);
     run(0.3f);
     EXPECT_FALSE(boss->isBossWaiting);
+    EXPECT_EQ(animator().getFloat("speed"), 1) << "after the cool-down it follows the Mulver again";
 }
 
 TEST_F(BossFight, AttackNeedsLessThan3Point2AndWalksStayInsideTheCave) {
