@@ -1,0 +1,22 @@
+// provisional: completed by its owner
+#pragma once
+
+#include "framework/gui/KVOGuiPanelInterface.h"
+#include "game/state/ActionTextType.h"
+
+#include <string>
+
+class GameActions : public TulvoPanel {
+    MULVER_COMPONENT(GameActions, TulvoPanel)
+public:
+    static GameActions* create();
+
+    bool isInBase = false;
+
+    void showActionAs(const std::string& text, ActionTextType type, bool timeout);
+    void clearConsole();
+    void showShoopButton();
+    void hideShoopButton();
+    void showBuildButton(bool isVisible, platform::SceneObject* baseObj);
+    void updateBtnStackVisibility(bool isBtnVisible);
+};

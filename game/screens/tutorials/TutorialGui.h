@@ -1,0 +1,12 @@
+// provisional: completed by its owner
+#pragma once
+
+#include "framework/gui/KVOGuiPanelInterface.h"
+
+class TutorialGui : public TulvoPanel {
+    MULVER_COMPONENT(TutorialGui, TulvoPanel)
+public:
+    int currentOpenTutorial = -1;
+
+    void onGoNextWithTutorial();
+};

@@ -1,0 +1,12 @@
+// provisional: completed by its owner
+#include "game/state/media/FactorySoundManager.h"
+
+MULVER_REGISTER_COMPONENT(FactorySoundManager)
+
+FactorySoundManager* FactorySoundManager::factory() { return dynamic_cast<FactorySoundManager*>(Instance()); }
+void FactorySoundManager::playExplosionEnd() {}
+void FactorySoundManager::playDigging() {}
+void FactorySoundManager::stopDigging() {}
+void FactorySoundManager::playEngine() {}
+void FactorySoundManager::stopEngine() {}
+void FactorySoundManager::playFlyEngine() {}
