@@ -1,0 +1,9 @@
+// provisional: completed by its owner
+#include "game/screens/hud/GameActions.h"
+
+MULVER_REGISTER_COMPONENT(GameActions)
+
+GameActions* GameActions::create() { return nullptr; }
+void GameActions::showActionAs(const std::string&, ActionTextType, bool) {}
+void GameActions::clearConsole() {}
+void GameActions::onShowTeleportScript() {}

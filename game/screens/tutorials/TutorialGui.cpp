@@ -1,0 +1,11 @@
+// provisional: completed by its owner
+#include "game/screens/tutorials/TutorialGui.h"
+
+MULVER_REGISTER_COMPONENT(TutorialGui)
+
+TutorialGui* TutorialGui::create() { return nullptr; }
+void TutorialGui::onShowTutorial(int) {}
+void TutorialGui::onGoNextWithTutorial() {}
+bool TutorialGui::canShowTutorialFor(int) { return false; }
+void TutorialGui::turnOffTutorialFor(int) {}
+void TutorialGui::turnOffTutorial() {}
