@@ -7,3 +7,5 @@ GameActions* GameActions::create() { return nullptr; }
 void GameActions::showActionAs(const std::string&, ActionTextType, bool) {}
 void GameActions::clearConsole() {}
 void GameActions::onShowTeleportScript() {}
+void GameActions::playAddingMineralToBackpack() {}
+void GameActions::showAchievementDialog(int) {}

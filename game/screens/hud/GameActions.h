@@ -14,4 +14,6 @@ public:
     void showActionAs(const std::string& text, ActionTextType type, bool timeout);
     void clearConsole();
     void onShowTeleportScript();
+    void playAddingMineralToBackpack();
+    void showAchievementDialog(int minType);
 };
