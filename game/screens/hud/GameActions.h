@@ -19,4 +19,7 @@ public:
     void hideShoopButton();
     void showBuildButton(bool isVisible, platform::SceneObject* baseObj);
     void updateBtnStackVisibility(bool isBtnVisible);
+    void onShowTeleportScript();
+    void playAddingMineralToBackpack();
+    void showAchievementDialog(int minType);
 };

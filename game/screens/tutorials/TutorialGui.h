@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/gui/KVOGuiPanelInterface.h"
+#include <functional>
 
 class TutorialGui : public TulvoPanel {
     MULVER_COMPONENT(TutorialGui, TulvoPanel)
@@ -9,4 +10,10 @@ public:
     int currentOpenTutorial = -1;
 
     void onGoNextWithTutorial();
+    static TutorialGui* create();
+    std::function<void()> endDelegate;
+    void onShowTutorial(int tutorial);
+    static bool canShowTutorialFor(int tutId);
+    static void turnOffTutorialFor(int type);
+    static void turnOffTutorial();
 };
