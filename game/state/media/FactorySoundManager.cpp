@@ -1,0 +1,7 @@
+// provisional: completed by its owner
+#include "game/state/media/FactorySoundManager.h"
+
+FactorySoundManager* FactorySoundManager::factory() { return nullptr; }
+void FactorySoundManager::stopAllSounds() {}
+void FactorySoundManager::playFinishMission() {}
+void FactorySoundManager::playClickButton() {}

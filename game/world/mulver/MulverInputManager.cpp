@@ -1,0 +1,4 @@
+// provisional: completed by its owner
+#include "game/world/mulver/MulverInputManager.h"
+
+void MulverInputManager::reset() {}

@@ -1,0 +1,8 @@
+// provisional: completed by its owner
+#pragma once
+
+class MulverInputManager {
+public:
+    static inline MulverInputManager* input = nullptr;
+    void reset();
+};
