@@ -13,3 +13,5 @@ void GameActions::updateBtnStackVisibility(bool) {}
 void GameActions::onShowTeleportScript() {}
 void GameActions::playAddingMineralToBackpack() {}
 void GameActions::showAchievementDialog(int) {}
+void GameActions::enableCompasAnim(CompasType) {}
+void GameActions::updateSpecialPacks() {}

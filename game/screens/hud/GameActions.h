@@ -6,6 +6,8 @@
 
 #include <string>
 
+enum class CompasType : int { compasBuildBaseType = 1, compasNearBuildedBaseType = 2, compasNearBuildedBaseFreeType = 3 };
+
 class GameActions : public TulvoPanel {
     MULVER_COMPONENT(GameActions, TulvoPanel)
 public:
@@ -22,4 +24,6 @@ public:
     void onShowTeleportScript();
     void playAddingMineralToBackpack();
     void showAchievementDialog(int minType);
+    void enableCompasAnim(CompasType type);
+    void updateSpecialPacks();
 };

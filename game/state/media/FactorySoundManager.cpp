@@ -20,3 +20,4 @@ void FactorySoundManager::playHits() {}
 void FactorySoundManager::updateMusic(int) {}
 void FactorySoundManager::stopMusic() {}
 void FactorySoundManager::stopAllSounds() {}
+void FactorySoundManager::playFinishMission() {}

@@ -24,4 +24,5 @@ public:
     void updateMusic(int sceneID);
     void stopMusic();
     void stopAllSounds();
+    void playFinishMission();
 };
