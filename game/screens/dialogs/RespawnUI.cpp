@@ -4,3 +4,4 @@
 MULVER_REGISTER_COMPONENT(RespawnUI)
 
 RespawnUI* RespawnUI::create() { return nullptr; }
+

@@ -10,3 +10,8 @@ void GameActions::showShoopButton() { isInBase = true; }
 void GameActions::hideShoopButton() { isInBase = false; }
 void GameActions::showBuildButton(bool, platform::SceneObject*) {}
 void GameActions::updateBtnStackVisibility(bool) {}
+void GameActions::onShowTeleportScript() {}
+void GameActions::playAddingMineralToBackpack() {}
+void GameActions::showAchievementDialog(int) {}
+void GameActions::enableCompasAnim(CompasType) {}
+void GameActions::updateSpecialPacks() {}

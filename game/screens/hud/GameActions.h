@@ -6,6 +6,8 @@
 
 #include <string>
 
+enum class CompasType : int { compasBuildBaseType = 1, compasNearBuildedBaseType = 2, compasNearBuildedBaseFreeType = 3 };
+
 class GameActions : public TulvoPanel {
     MULVER_COMPONENT(GameActions, TulvoPanel)
 public:
@@ -19,4 +21,9 @@ public:
     void hideShoopButton();
     void showBuildButton(bool isVisible, platform::SceneObject* baseObj);
     void updateBtnStackVisibility(bool isBtnVisible);
+    void onShowTeleportScript();
+    void playAddingMineralToBackpack();
+    void showAchievementDialog(int minType);
+    void enableCompasAnim(CompasType type);
+    void updateSpecialPacks();
 };

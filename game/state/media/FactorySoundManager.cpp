@@ -10,3 +10,14 @@ void FactorySoundManager::stopDigging() {}
 void FactorySoundManager::playEngine() {}
 void FactorySoundManager::stopEngine() {}
 void FactorySoundManager::playFlyEngine() {}
+void FactorySoundManager::playClickButton() {}
+void FactorySoundManager::playCloseButton() {}
+void FactorySoundManager::playChangeTab() {}
+void FactorySoundManager::playFoundSomething() {}
+void FactorySoundManager::playFoundNewItem() {}
+void FactorySoundManager::playItemUnavailable() {}
+void FactorySoundManager::playHits() {}
+void FactorySoundManager::updateMusic(int) {}
+void FactorySoundManager::stopMusic() {}
+void FactorySoundManager::stopAllSounds() {}
+void FactorySoundManager::playFinishMission() {}

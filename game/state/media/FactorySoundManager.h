@@ -8,13 +8,21 @@ class FactorySoundManager : public KVOFactorySound {
 public:
     static FactorySoundManager* factory();
 
-    void playClickButton() override {}
-    void playCloseButton() override {}
-    void playChangeTab() override {}
+    void playClickButton() override;
+    void playCloseButton() override;
+    void playChangeTab() override;
     void playExplosionEnd();
     void playDigging();
     void stopDigging();
     void playEngine();
     void stopEngine();
     void playFlyEngine();
+    void playFoundSomething();
+    void playFoundNewItem();
+    void playItemUnavailable();
+    void playHits();
+    void updateMusic(int sceneID);
+    void stopMusic();
+    void stopAllSounds();
+    void playFinishMission();
 };

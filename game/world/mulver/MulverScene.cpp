@@ -36,7 +36,7 @@ TutorialGui* openTutorial() {
 
 bool MulverScene::isStartTutorialOpen() {
     TutorialGui* tutorial = openTutorial();
-    return tutorial && tutorial->currentOpenTutorial == int(TutorialType::TUTORIAL_START);
+    return tutorial && tutorial->currentOpenTutorial == TutorialType::TUTORIAL_START;
 }
 
 void MulverScene::advanceTutorial() {

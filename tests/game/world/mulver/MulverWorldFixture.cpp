@@ -30,6 +30,8 @@ MulverWorld::MulverWorld() {
 
     auto& controllerObject = platform::SceneObject::create("GameController");
     controller = &controllerObject.add<GameController>();
+    // A new controller holds time still until its start sequence; these worlds run at once.
+    platform::Engine::current().setTimeScale(1);
 
     auto& arrowsObject = loader.instantiate("World/MulverArrows");
     arrows = arrowsObject.get<MulverInputManager>();
