@@ -531,7 +531,7 @@ TutorialGui* GameController::createTutorialIfNotExist() {
 bool GameController::isAnyTutorialOpened() const { return isShown(tutorialUI.get()); }
 
 bool GameController::isTutorialOpened(TutorialType type) const {
-    return isAnyTutorialOpened() && tutorialUI->currentOpenTutorial == int(type);
+    return isAnyTutorialOpened() && tutorialUI->currentOpenTutorial == type;
 }
 
 void GameController::onGoNextWithTutorial() {

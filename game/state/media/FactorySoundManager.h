@@ -7,9 +7,16 @@ class FactorySoundManager : public KVOFactorySound {
     MULVER_COMPONENT(FactorySoundManager, KVOFactorySound)
 public:
     static FactorySoundManager* factory();
+
     void playClickButton() override;
     void playCloseButton() override;
     void playChangeTab() override;
+    void playExplosionEnd();
+    void playDigging();
+    void stopDigging();
+    void playEngine();
+    void stopEngine();
+    void playFlyEngine();
     void playFoundSomething();
     void playFoundNewItem();
     void playItemUnavailable();
@@ -17,4 +24,5 @@ public:
     void updateMusic(int sceneID);
     void stopMusic();
     void stopAllSounds();
+    void playFinishMission();
 };

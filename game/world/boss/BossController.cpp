@@ -2,3 +2,5 @@
 #include "game/world/boss/BossController.h"
 
 MULVER_REGISTER_COMPONENT(BossController)
+
+bool BossController::isRight() const { return facingRight; }
