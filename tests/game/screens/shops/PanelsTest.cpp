@@ -10,7 +10,8 @@ using Panels = ShopsFixture;
 TEST_F(Panels, BothPanelsReopenOnTheTabTheyWereClosedOn) {
     auto* shop = PanelMyShoopsActions::create();
     auto* player = UserPanelActions::create();
-    for (KVOGuiPanelInterface* panel : {static_cast<KVOGuiPanelInterface*>(shop), static_cast<KVOGuiPanelInterface*>(player)}) {
+    for (KVOGuiPanelInterface* panel :
+         {static_cast<KVOGuiPanelInterface*>(shop), static_cast<KVOGuiPanelInterface*>(player)}) {
         panel->onShow();
         EXPECT_EQ(panel->getOpenedTab(), 0);
         for (int tab = 0; tab < 4; ++tab) EXPECT_EQ(panel->getTab(tab)->object().activeSelf(), tab == 0);

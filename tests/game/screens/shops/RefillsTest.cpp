@@ -20,7 +20,9 @@ struct Refills : ShopsFixture {
     }
     float& fuel() { return (*slot().activeProgressBars)[1]; }
     float& life() { return (*slot().activeProgressBars)[0]; }
-    bool buyable(const char* row) { return child(view->object(), std::string(row) + "/Buy").get<platform::Button>()->isEnabled(); }
+    bool buyable(const char* row) {
+        return child(view->object(), std::string(row) + "/Buy").get<platform::Button>()->isEnabled();
+    }
 };
 
 TEST_F(Refills, FortyFuelCostNinetyTwo) {

@@ -161,7 +161,9 @@ struct ShopsFixture : testing::Test {
     /// The encyclopedia knows these cell codes in the slot's world.
     void discover(std::initializer_list<int> codes) {
         config().checkWikiMineralsArray();
-        for (int code : codes) (*config().wikiMinerals)[std::size_t(Config::updateWikiIDDependsOnWorld(MineralType(code), slot().worldTypeID))] = 1;
+        for (int code : codes)
+            (*config().wikiMinerals)[std::size_t(
+                Config::updateWikiIDDependsOnWorld(MineralType(code), slot().worldTypeID))] = 1;
     }
 
     static platform::SceneObject& child(platform::SceneObject& from, std::string_view path) {
