@@ -65,7 +65,7 @@ int ShopsGame::recountMulverLevel() {
 }
 
 void ShopsGame::rebuildMulver() {
-    if (auto* controller = InGameController::instance()) controller->updatePlayer();
+    if (auto* controller = InGameController::get()) controller->updatePlayer();
 }
 
 void ShopsGame::startMulverWithParticle() {}

@@ -1,4 +1,5 @@
 #include "framework/gui/KVOButton.h"
+#include "platform/ui/UISprite.h"
 #include "game/screens/shops/BuyPanelActions.h"
 #include "game/screens/shops/NeedMoreMoneyDailog.h"
 #include "game/screens/shops/NewPlayerUnlockActions.h"
