@@ -37,6 +37,8 @@ struct Wired : screens_test::ScreensFixture {
                                      std::function<void(Outcome)> done) { onScreen = std::move(done); });
         MediationTulvoAds::setService(network);
         AdPolicy::reset();
+        AdPolicy::setMemorySource([] { return 8000; });
+        AdPolicy::setRandomSource([] { return 0.9; });
         wiring.emplace(files, MULVER_SOURCE_CONTENT_DIR, dataFolder.path());
         frame();
     }
@@ -151,17 +153,20 @@ TEST_F(Wired, TheRewardDialogsAdEndsOnceForEveryEnding) {
 }
 
 TEST_F(Wired, ClosingTheDiamondShopWaitsForItsInterstitial) {
+    GCPurchase::get()->initIAP();
+    advance(1.5f);
     loadAds();
     KVOConst::isFirstOpen = false;
+    // Long enough since the last ad for the policy.
+    clock->advance(10LL * 60 * 1000);
     ShopIAPAction* shop = ShopIAPAction::create();
     shop->onShow();
     shop->closeWithoutBuying();
     frames(2);
-    if (onScreen) {
-        EXPECT_TRUE(shop->object().activeSelf()) << "the shop waits for the ad";
-        onScreen(Outcome::Finished);
-        advance(1);
-    }
+    ASSERT_TRUE(onScreen) << "the policy lets the shop's interstitial through";
+    EXPECT_TRUE(shop->object().activeSelf()) << "the shop waits for the ad";
+    onScreen(Outcome::Finished);
+    advance(1);
     EXPECT_FALSE(shop->object().activeSelf());
 }
 

@@ -5,3 +5,5 @@ FactorySoundManager* FactorySoundManager::factory() { return nullptr; }
 void FactorySoundManager::stopAllSounds() {}
 void FactorySoundManager::playFinishMission() {}
 void FactorySoundManager::playClickButton() {}
+void FactorySoundManager::pauseAllAudio() {}
+void FactorySoundManager::resumeAllAudio() {}

@@ -7,4 +7,6 @@ public:
     void stopAllSounds();
     void playFinishMission();
     void playClickButton();
+    void pauseAllAudio();
+    void resumeAllAudio();
 };
