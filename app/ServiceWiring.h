@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/Ref.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/AccountSettings.h"
 #include "platform/services/LocalGameServices.h"

@@ -60,7 +60,7 @@ void TutorialMulverActions::startTutorialFor(TutorialType type, TutorialGui* ove
             step->setAs(int(i), this);
             step->object().setActive(false);
         }
-    if (MulverInputManager* arrows = MulverInputManager::input) arrows->reset();
+    if (MulverInputManager* arrows = MulverInputManager::input()) arrows->reset();
     stopEngineSounds();
     showTutorialForNextStep();
     object().setActive(true);

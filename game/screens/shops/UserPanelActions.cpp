@@ -1,6 +1,0 @@
-// provisional: completed by its owner
-#include "game/screens/shops/UserPanelActions.h"
-
-MULVER_REGISTER_COMPONENT(UserPanelActions)
-
-UserPanelActions* UserPanelActions::create() { return nullptr; }
