@@ -1,13 +1,25 @@
 #pragma once
 
-#include "framework/behaviours/KVOBehaviour.h"
+#include "framework/scene/KVOGameSceneController.h"
+#include "platform/core/Math.h"
 
+#include <functional>
+
+class BossController;
+class GameActions;
 class GameWorld;
 class Player;
+class RespawnUI;
+namespace platform {
+class Label;
+}
+
+/// Whether the game scene runs; HUD widgets test it before acting.
+enum class GameLiveStatus { Pause = 0, Run = 1 };
 
 /// The game scene's controller: how the world reaches the scene's tile grid and the Mulver.
-class GameController : public KVOBehaviour {
-    MULVER_COMPONENT(GameController, KVOBehaviour)
+class GameController : public KVOGameSceneController {
+    MULVER_COMPONENT(GameController, KVOGameSceneController)
 public:
     static void describe(platform::Describe<GameController>& d);
 
@@ -22,4 +34,21 @@ public:
 
     void onCreated() override;
     void onDestroyed() override;
+
+    // What the screens use; completed by the controller's owner.
+    static inline GameController* instance = nullptr;
+    static inline GameLiveStatus mainGS = GameLiveStatus::Pause;
+    platform::Ref<BossController> bossObj;
+
+    static GameActions* getMainUI();
+    static RespawnUI* getEndGameUI();
+    static BossController* getBossCtr();
+    static void showTutorialFor(int tutorialType, std::function<void()> endTutorialDel);
+    bool isAnyTutorialOpened() const;
+    void onStackUserClicked();
+    platform::Vec2 getNearestBaseToBuild(platform::Label* tvDistance);
+    platform::Vec2 getNearestBuildedBase(platform::Label* tvDistance);
+    void buyNewLifeForMulvi(int isFreeLife, float posX, float posY);
+    void hideAllUI() override;
+    void resume() override;
 };

@@ -13,4 +13,12 @@ public:
     virtual void hitToGround(float damage);
     /// A falling stone touched the Mulver.
     virtual void hitToStone(platform::SceneObject& stone);
+
+    // What the HUD reads of the Mulver; completed by the Mulver's owner.
+    bool userIsBusy() const;
+    bool userIsMoving() const;
+    int getPlayerFieldX() const;
+    int getPlayerFieldY() const;
+    float getPlayerPosX() const;
+    float getPlayerPosY() const;
 };

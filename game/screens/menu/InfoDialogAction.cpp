@@ -1,0 +1,13 @@
+// provisional: completed by its owner
+#include "game/screens/menu/InfoDialogAction.h"
+
+MULVER_REGISTER_COMPONENT(InfoDialogAction)
+
+InfoDialogAction* InfoDialogAction::create() {
+    return KVOGuiPanelInterface::create<InfoDialogAction>("NEWUI/InfoDialogAction", "InfoDialogAction");
+}
+
+InfoDialogAction* InfoDialogAction::onShowAs(const std::string&, const std::string&, const std::string&) {
+    onShow();
+    return this;
+}

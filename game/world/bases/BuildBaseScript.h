@@ -1,0 +1,17 @@
+// provisional: completed by its owner
+#pragma once
+
+#include "framework/behaviours/KVOBehaviour.h"
+
+#include <cstdint>
+
+class BuildBaseScript : public KVOBehaviour {
+    MULVER_COMPONENT(BuildBaseScript, KVOBehaviour)
+public:
+    bool isAlreadyBuild = false;
+
+    std::int64_t getDiamondCost() const;
+    std::int64_t getMoneyCost() const;
+    bool hasEnoughDiamonds() const;
+    bool buildBase();
+};
