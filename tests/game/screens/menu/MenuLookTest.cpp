@@ -4,6 +4,7 @@
 #include "game/screens/menu/InfoDialogAction.h"
 #include "game/screens/menu/IntroScriptActions.h"
 #include "game/screens/menu/PanelMultipleSaveLoadActions.h"
+#include "game/state/Config.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
@@ -80,6 +81,11 @@ TEST_P(MenuLook, TheTitleScreenAndItsScreensDrawTidily) {
                        "Services/Achievements", "Services/RemoveAds", "Services/SignIn", "Links/LikeUs", "Links/Sequel",
                        "Links/Website", "Links/SocialOne", "Links/SocialTwo"});
     shoot("main");
+    // The Mulver mid-dig and in flight out of its hole, over the menu.
+    frames(25, 0.1f);
+    shoot("main-digging");
+    frames(20, 0.1f);
+    shoot("main-flying");
 
     const std::pair<const char*, const char*> screens[] = {{"Left/Buttons/NewGame", "ChooseSaveUI"},
                                                            {"Left/Buttons/LoadGame", "PanelMultipleSaveLoadActions"},
@@ -90,6 +96,9 @@ TEST_P(MenuLook, TheTitleScreenAndItsScreensDrawTidily) {
         click("StartActions", button);
         frames(2);
         auto* screen = shown(name);
+        if (std::string(name) == "WikiMineralActions")
+            for (int index : {0, 1, 2, 3, 5, 8}) (*RuvOruz::cf()->wikiMinerals)[std::size_t(index)] = 1;
+        if (screen) screen->onShowUpdate();
         ASSERT_NE(screen, nullptr);
         shoot(name);
         expectReadable(screen->object());
@@ -129,6 +138,9 @@ TEST_P(MenuLook, TheTitleScreenAndItsScreensDrawTidily) {
 }
 
 TEST_P(MenuLook, TheIntroAndTheEndOfAGameDrawTidily) {
+    // A first launch shows the intro in the boot scene.
+    engine.loadScene(0);
+    frame();
     auto* intro = IntroScriptActions::create();
     intro->onShow();
     for (int tap = 0; tap < 4; ++tap) {
