@@ -4,9 +4,10 @@ MULVER_REGISTER_COMPONENT(FactorySpriteManager)
 
 namespace {
 
-FactorySprite entry(const std::vector<platform::SpriteName>& table, int id) {
-    if (id < 0 || std::size_t(id) >= table.size()) return {};
-    return {table[std::size_t(id)].name};
+template <class T>
+T entry(const std::vector<T>& table, int id) {
+    if (id < 0 || std::size_t(id) >= table.size()) return T();
+    return table[std::size_t(id)];
 }
 
 } // namespace
@@ -26,25 +27,21 @@ void FactorySpriteManager::describe(platform::Describe<FactorySpriteManager>& d)
 
 FactorySpriteManager* FactorySpriteManager::factory() { return dynamic_cast<FactorySpriteManager*>(instance.get()); }
 
-FactorySprite FactorySpriteManager::getMineral(int id) const { return entry(mineralTexture, id); }
-FactorySprite FactorySpriteManager::getCloudMineral(int id) const { return entry(cloudMineralTexture, id); }
-FactorySprite FactorySpriteManager::getMission(int id) const { return entry(missionTexture, id); }
-FactorySprite FactorySpriteManager::getTresure(int id) const { return entry(tresureSprites, id); }
-FactorySprite FactorySpriteManager::getIAP(int id) const { return entry(iapSprites, id); }
-FactorySprite FactorySpriteManager::getActionTexture(int id) const { return entry(texActionSprites, id); }
-
-std::string FactorySpriteManager::getActionTextureName(int id) const {
-    if (id < 0 || std::size_t(id) >= texActionTable.size()) return {};
-    return texActionTable[std::size_t(id)];
+platform::SpriteName FactorySpriteManager::getMineral(MineralType id) const { return entry(mineralTexture, code(id)); }
+platform::SpriteName FactorySpriteManager::getMission(int id) const { return entry(missionTexture, id); }
+platform::SpriteName FactorySpriteManager::getTresure(int id) const { return entry(tresureSprites, id); }
+platform::SpriteName FactorySpriteManager::getIAP(int id) const { return entry(iapSprites, id); }
+platform::SpriteName FactorySpriteManager::getActionTexture(int id) const { return entry(texActionSprites, id); }
+std::string FactorySpriteManager::getActionTextureName(int id) const { return entry(texActionTable, id); }
+std::string FactorySpriteManager::getMineralName(MineralType id) const { return getMineral(id).name; }
+platform::SpriteName FactorySpriteManager::getDiamond() const { return getActionTexture(DIAMOND_ENTRY); }
+platform::SpriteName FactorySpriteManager::getBaseSprite() const {
+    return entry(baseBuildingsTexture, BUILT_BASE_ENTRY);
 }
-
-std::string FactorySpriteManager::getMineralName(int id) const { return getMineral(id).name(); }
-FactorySprite FactorySpriteManager::getDiamond() const { return getActionTexture(DIAMOND_ENTRY); }
-FactorySprite FactorySpriteManager::getBaseSprite() const { return entry(baseBuildingsTexture, BUILT_BASE_ENTRY); }
-FactorySprite FactorySpriteManager::getDestroyedBaseSprite() const {
+platform::SpriteName FactorySpriteManager::getDestroyedBaseSprite() const {
     return entry(baseBuildingsTexture, RUINED_BASE_ENTRY);
 }
-FactorySprite FactorySpriteManager::getUnknown() const { return entry(mineralTexture, UNKNOWN_MINERAL_ENTRY); }
+platform::SpriteName FactorySpriteManager::getUnknown() const { return entry(mineralTexture, UNKNOWN_MINERAL_ENTRY); }
 
 void FactorySpriteManager::onCreated() {
     // Each scene may carry its own factory: the first live one serves, none is kept or removed here.

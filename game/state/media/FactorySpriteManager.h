@@ -7,17 +7,6 @@
 #include <string>
 #include <vector>
 
-/// An entry of a sprite table as callers take it: its name, a sprite name for a renderer, or plain text.
-/// An empty name is no sprite.
-struct FactorySprite {
-    std::string spriteName;
-
-    const std::string& name() const { return spriteName; }
-    bool empty() const { return spriteName.empty(); }
-    operator std::string() const { return spriteName; }
-    operator platform::SpriteName() const { return platform::SpriteName(spriteName); }
-};
-
 /// The game's sprite tables, filled in content, and the UI atlas names of the items and rewards. Every getter
 /// answers an empty sprite or "" outside its table and never logs. Unlike its base, each scene may carry its
 /// own copy: the first live one is registered and none survives its scene.
@@ -36,8 +25,7 @@ public:
 
     platform::SpriteName immortalTexture;
     platform::SpriteName fieldTexture;
-    /// By name: the HUD hands it on as text.
-    std::string boardIcoTexture;
+    platform::SpriteName boardIcoTexture;
     std::vector<platform::SpriteName> cloudMineralTexture;
     /// By cell code; entry 50 is a mineral not found yet.
     std::vector<platform::SpriteName> mineralTexture;
@@ -56,21 +44,18 @@ public:
     /// The registered sprite factory as the game's class; null when none is registered.
     static FactorySpriteManager* factory();
 
-    /// By cell code (`MineralType`).
-    FactorySprite getMineral(int id) const;
-    /// By the cloud world's mineral index.
-    FactorySprite getCloudMineral(int id) const;
-    FactorySprite getMission(int id) const;
-    FactorySprite getTresure(int id) const;
-    FactorySprite getIAP(int id) const;
-    FactorySprite getActionTexture(int id) const;
+    platform::SpriteName getMineral(MineralType id) const;
+    platform::SpriteName getMission(int id) const;
+    platform::SpriteName getTresure(int id) const;
+    platform::SpriteName getIAP(int id) const;
+    platform::SpriteName getActionTexture(int id) const;
     std::string getActionTextureName(int id) const;
-    std::string getMineralName(int id) const;
-    FactorySprite getDiamond() const;
-    FactorySprite getBaseSprite() const;
-    FactorySprite getDestroyedBaseSprite() const;
-    FactorySprite getUnknown() const;
-    FactorySprite getUnknownForMainMenu() const { return {fieldTexture.name}; }
+    std::string getMineralName(MineralType id) const;
+    platform::SpriteName getDiamond() const;
+    platform::SpriteName getBaseSprite() const;
+    platform::SpriteName getDestroyedBaseSprite() const;
+    platform::SpriteName getUnknown() const;
+    platform::SpriteName getUnknownForMainMenu() const { return fieldTexture; }
 
     void onCreated() override;
 };

@@ -49,9 +49,9 @@ void BuildBaseScript::onStarted() {
 void BuildBaseScript::showLook() {
     if (!spriteRenderer) return;
     const FactorySpriteManager* sprites = FactorySpriteManager::factory();
-    FactorySprite picture;
+    platform::SpriteName picture;
     if (sprites) picture = isAlreadyBuild ? sprites->getBaseSprite() : sprites->getDestroyedBaseSprite();
-    if (picture.empty()) picture.spriteName = isAlreadyBuild ? BUILT_PICTURE : RUIN_PICTURE;
+    if (picture.name.empty()) picture = isAlreadyBuild ? BUILT_PICTURE : RUIN_PICTURE;
     spriteRenderer->sprite = picture;
     spriteRenderer->color = isAlreadyBuild ? platform::Color::white() : RUIN_COLOR;
 }

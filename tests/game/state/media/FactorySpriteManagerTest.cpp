@@ -20,30 +20,27 @@ std::vector<platform::SpriteName> named(int count, const std::string& prefix) {
 
 TEST_F(GameSprites, GettersAnswerEmptyOutsideTheirTables) {
     auto& sprites = platform::SceneObject::create("Sprites").add<FactorySpriteManager>();
-    EXPECT_EQ(sprites.getMineral(code(MineralType::mineral_0)).name(), "");
-    EXPECT_EQ(sprites.getUnknown().name(), "");
-    EXPECT_EQ(sprites.getBaseSprite().name(), "");
+    EXPECT_EQ(sprites.getMineral(MineralType::mineral_0).name, "");
+    EXPECT_EQ(sprites.getUnknown().name, "");
+    EXPECT_EQ(sprites.getBaseSprite().name, "");
     sprites.mineralTexture = named(50, "m");
-    EXPECT_EQ(sprites.getUnknown().name(), "") << "entry 50 is needed";
+    EXPECT_EQ(sprites.getUnknown().name, "") << "entry 50 is needed";
     sprites.mineralTexture = named(51, "m");
-    EXPECT_EQ(sprites.getUnknown().name(), "m50");
-    EXPECT_EQ(sprites.getMineralName(code(MineralType::mineral_3)), "m3");
-    EXPECT_EQ(sprites.getMineral(code(MineralType::mineralNone)).name(), "");
+    EXPECT_EQ(sprites.getUnknown().name, "m50");
+    EXPECT_EQ(sprites.getMineralName(MineralType::mineral_3), "m3");
+    EXPECT_EQ(sprites.getMineral(MineralType::mineralNone).name, "");
     sprites.texActionSprites = named(8, "a");
-    EXPECT_EQ(sprites.getDiamond().name(), "a6");
-    EXPECT_EQ(sprites.getActionTexture(-1).name(), "");
+    EXPECT_EQ(sprites.getDiamond().name, "a6");
+    EXPECT_EQ(sprites.getActionTexture(-1).name, "");
     EXPECT_EQ(sprites.getActionTextureName(0), "action_2");
     EXPECT_EQ(sprites.getActionTextureName(7), "ico_money");
     EXPECT_EQ(sprites.getActionTextureName(8), "");
     EXPECT_EQ(sprites.getActionTextureName(-1), "");
     sprites.baseBuildingsTexture = named(2, "b");
-    EXPECT_EQ(sprites.getBaseSprite().name(), "b0");
-    EXPECT_EQ(sprites.getDestroyedBaseSprite().name(), "b1");
-    sprites.cloudMineralTexture = named(3, "c");
-    EXPECT_EQ(sprites.getCloudMineral(2).name(), "c2");
-    EXPECT_EQ(sprites.getCloudMineral(3).name(), "");
+    EXPECT_EQ(sprites.getBaseSprite().name, "b0");
+    EXPECT_EQ(sprites.getDestroyedBaseSprite().name, "b1");
     sprites.fieldTexture = "tiles/grass_ground";
-    EXPECT_EQ(sprites.getUnknownForMainMenu().name(), "tiles/grass_ground");
+    EXPECT_EQ(sprites.getUnknownForMainMenu().name, "tiles/grass_ground");
 }
 
 TEST_F(GameSprites, EachSceneMayCarryItsOwnAndTheFirstLiveOneServes) {
