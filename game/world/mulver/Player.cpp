@@ -123,8 +123,8 @@ void Player::startPlayerWithParticle() {
 }
 
 void Player::restartPlayer(GameSaveData* worldSave, platform::Vec2 playerNewPosition) {
-    const platform::Vec2 at = worldSave ? platform::Vec2{worldSave->activePositionX, worldSave->activePositionY}
-                                        : playerNewPosition;
+    const platform::Vec2 at =
+        worldSave ? platform::Vec2{worldSave->activePositionX, worldSave->activePositionY} : playerNewPosition;
     KVOLogController::logi("Restart player for position (" + std::to_string(playerNewPosition.x) + ", " +
                            std::to_string(playerNewPosition.y) + ")");
     stopBossBomb();
