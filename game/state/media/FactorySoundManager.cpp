@@ -21,3 +21,7 @@ void FactorySoundManager::updateMusic(int) {}
 void FactorySoundManager::stopMusic() {}
 void FactorySoundManager::stopAllSounds() {}
 void FactorySoundManager::playFinishMission() {}
+void FactorySoundManager::playLowFuel() {}
+void FactorySoundManager::playBtnBack() {}
+void FactorySoundManager::pauseAllAudio() {}
+void FactorySoundManager::resumeAllAudio() {}

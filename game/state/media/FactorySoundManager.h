@@ -25,4 +25,8 @@ public:
     void stopMusic();
     void stopAllSounds();
     void playFinishMission();
+    void playLowFuel();
+    void playBtnBack();
+    void pauseAllAudio();
+    void resumeAllAudio();
 };

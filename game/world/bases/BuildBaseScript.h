@@ -11,4 +11,8 @@ class BuildBaseScript : public KVOBehaviour {
 public:
     bool isAlreadyBuild = false;
     void createBase(std::array<std::int32_t, 2> pos, int id);
+    std::int64_t getDiamondCost() const;
+    std::int64_t getMoneyCost() const;
+    bool hasEnoughDiamonds() const;
+    bool buildBase();
 };

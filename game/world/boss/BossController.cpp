@@ -4,3 +4,4 @@
 MULVER_REGISTER_COMPONENT(BossController)
 
 bool BossController::isRight() const { return facingRight; }
+void BossController::restartBoss() {}

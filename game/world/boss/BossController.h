@@ -9,4 +9,5 @@ public:
     bool facingRight = true;
 
     bool isRight() const;
+    void restartBoss();
 };

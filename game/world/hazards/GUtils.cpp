@@ -3,3 +3,5 @@
 
 void GUtils::updateFieldWater(int, int) {}
 void GUtils::updateFieldHorizontallyWater(int, int) {}
+void GUtils::destroyNearPlayer(int) {}
+bool GUtils::useWoodenHolder(int, int) { return false; }
