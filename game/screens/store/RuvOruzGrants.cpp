@@ -1,5 +1,6 @@
 #include "game/screens/store/RuvOruzGrants.h"
 
+#include "framework/audio/KVOAudio.h"
 #include "game/screens/hud/GameActions.h"
 #include "game/screens/rewards/RewardAchieveGUI.h"
 #include "game/state/Config.h"
@@ -11,6 +12,9 @@
 #include <vector>
 
 namespace {
+
+/// Full-screen ads pause the music; effects go on.
+constexpr const char* MUSIC_BUS = "Music";
 
 Config* config() { return RuvOruz::get() ? RuvOruz::cf() : nullptr; }
 
@@ -59,11 +63,11 @@ void RuvOruzGrants::setTrackingAllowed() {
 }
 
 void RuvOruzGrants::pauseAllAudio() {
-    if (FactorySoundManager* sounds = FactorySoundManager::factory()) sounds->pauseAllAudio();
+    if (FactorySoundManager::factory()) KVOAudio::get().pauseBus(MUSIC_BUS);
 }
 
 void RuvOruzGrants::resumeAllAudio() {
-    if (FactorySoundManager* sounds = FactorySoundManager::factory()) sounds->resumeAllAudio();
+    if (FactorySoundManager::factory()) KVOAudio::get().unpauseBus(MUSIC_BUS);
 }
 
 std::int32_t RuvOruzGrants::activeSceneIndex() const {
