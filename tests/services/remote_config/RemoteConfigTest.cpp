@@ -342,7 +342,7 @@ TEST_F(RemoteConfig, TheCipherKeyAndVectorAreSettingsAndNeverLogged) {
     EXPECT_EQ(startAndWait()->started, 1);
     clock->advance(ServicesFixture::kDayMs);
     {
-        ExpectLog decipher("Error in decrypting");
+        ExpectLog decipher("the payload does not decipher");
         // A reply enciphered under another key.
         const platform::Aes128 other("AnotherKeyOf16By", settings.backendCipherVector);
         backend.answer(200, platform::LocalBackendClient::envelopeFor(other, kGoodRecord));
