@@ -118,8 +118,7 @@ TEST_F(Wired, TheRewardDialogsAdEndsOnceForEveryEnding) {
         {"skipped", Answer::Succeed, [](Wired& t) { t.onScreen(Outcome::Skipped); }, false, 0},
         {"display fails", Answer::Fail, {}, false, 0},
         {"never closes", Answer::Succeed, [](Wired& t) { t.advance(181); }, false, 0},
-        {"reward after the close",
-         Answer::Succeed,
+        {"reward after the close", Answer::Succeed,
          [](Wired& t) {
              t.onScreen(Outcome::Skipped);
              t.advance(2.5f);

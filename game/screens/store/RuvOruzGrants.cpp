@@ -80,8 +80,10 @@ void RuvOruzGrants::refreshSpecialPacks() {
 
 void RuvOruzGrants::showGrantedPurchase(const PurchaseReward& reward) {
     std::vector<GlobalRewardItems> items;
-    if (reward.diamonds > 0) items.push_back(GlobalRewardItems::create(reward.diamonds, "diament", RewardType::REWARD_COINS));
-    if (reward.money > 0) items.push_back(GlobalRewardItems::create(reward.money, "ico_money", RewardType::REWARD_MONEY));
+    if (reward.diamonds > 0)
+        items.push_back(GlobalRewardItems::create(reward.diamonds, "diament", RewardType::REWARD_COINS));
+    if (reward.money > 0)
+        items.push_back(GlobalRewardItems::create(reward.money, "ico_money", RewardType::REWARD_MONEY));
     if (items.empty()) return;
     if (RewardAchieveGUI* dialog = RewardAchieveGUI::create())
         dialog->onShowAlreadyGranted(EventSpendOn::Earn_BoughtPackage, items, false);
