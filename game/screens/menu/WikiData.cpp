@@ -17,9 +17,13 @@ std::string WikiData::getImage() const {
     // The tables skip the codes between the last mineral and the first entry above it.
     const bool above = mineralID > 29;
     switch (worldID) {
-    case 0: return sprites->getMineral(above ? mineralID - 1 : mineralID).name();
+    case 0: return sprites->getMineral(MineralType(above ? mineralID - 1 : mineralID)).name;
     case 1: return sprites->getSprite(above ? mineralID - 11 : mineralID).name();
-    case 2: return sprites->getCloudMineral(above ? mineralID - 11 : mineralID).name();
+    case 2: {
+        const int index = above ? mineralID - 11 : mineralID;
+        const auto& table = sprites->cloudMineralTexture;
+        return index >= 0 && index < int(table.size()) ? table[std::size_t(index)].name : std::string();
+    }
     default: return {};
     }
 }

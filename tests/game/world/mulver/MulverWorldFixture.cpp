@@ -30,7 +30,9 @@ MulverWorld::MulverWorld() {
 
     auto& controllerObject = platform::SceneObject::create("GameController");
     controller = &controllerObject.add<GameController>();
-    // A new controller holds time still until its start sequence; these worlds run at once.
+    // The world runs at once: the controller's own start sequence (bases, the Mulver, the HUD) and its
+    // per-frame checks stay off, and the time it stopped at creation runs again.
+    controller->setEnabled(false);
     platform::Engine::current().setTimeScale(1);
 
     auto& arrowsObject = loader.instantiate("World/MulverArrows");
