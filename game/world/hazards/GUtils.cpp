@@ -1,0 +1,5 @@
+// provisional: completed by its owner
+#include "game/world/hazards/GUtils.h"
+
+void GUtils::updateFieldWater(int, int) {}
+void GUtils::updateFieldHorizontallyWater(int, int) {}

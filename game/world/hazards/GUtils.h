@@ -1,0 +1,8 @@
+// provisional: completed by its owner
+#pragma once
+
+class GUtils {
+public:
+    static void updateFieldWater(int fieldX, int fieldY);
+    static void updateFieldHorizontallyWater(int fieldX, int fieldY);
+};
