@@ -16,8 +16,8 @@ struct WorldArt {
 constexpr std::array<WorldArt, 3> WORLD_ART{{{"grass", 29, 6}, {"ice", 20, 9}, {"cloud", 20, 9}}};
 
 constexpr std::array<std::string_view, 8> ACTION_SPRITES{
-    "icons/item_medkit",      "icons/item_fuel",          "icons/item_teleport", "icons/item_bomb_small",
-    "icons/item_bomb_huge",   "icons/item_wooden_holder", "icons/item_metal_holder", ShopSprites::diamond};
+    "icons/item_medkit",    "icons/item_fuel",          "icons/item_teleport",     "icons/item_bomb_small",
+    "icons/item_bomb_huge", "icons/item_wooden_holder", "icons/item_metal_holder", ShopSprites::diamond};
 constexpr std::array<std::string_view, 3> MISSION_SPRITES{"ui/mission_depth", "ui/mission_gold", "shops/score"};
 constexpr int PARTS = 12;
 constexpr int LOOKS = 4;

@@ -75,7 +75,8 @@ void ShopsGame::playSound(std::string_view name) {
 }
 
 void ShopsGame::showInfoDialog(const std::string& messageKey, const std::string& titleKey, const std::string& sprite) {
-    if (auto* dialog = InfoDialogAction::create()) dialog->onShowAs(KVOLoc::Get(messageKey), KVOLoc::Get(titleKey), sprite);
+    if (auto* dialog = InfoDialogAction::create())
+        dialog->onShowAs(KVOLoc::Get(messageKey), KVOLoc::Get(titleKey), sprite);
 }
 
 void ShopsGame::showDiamondShop(DelegateOnDialogClicked onClose) {

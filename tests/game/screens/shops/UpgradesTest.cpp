@@ -65,7 +65,7 @@ TEST_F(Upgrades, PricesShowInThousandsAboveAHundredThousandAndFallWithTheItemBon
     (*slot().activePartsLevels)[0] = 4;
     (*slot().activePartsLevels)[1] = 3;
     slot().activeItemCostBonus = 0;
-    shop->onShow();
+    for (int part : {0, 1}) row(part).get<UpgradeItemScript>()->initButton();
     EXPECT_EQ(text(row(0), "Buy/Price"), "109K");
     EXPECT_EQ(text(row(1), "Buy/Price"), "51000");
     slot().activeItemCostBonus = 20;
