@@ -11,6 +11,7 @@
 #include "game/screens/tutorials/TutorialGui.h"
 #include "game/state/Config.h"
 #include "game/state/GameController.h"
+#include "game/state/GameSaveData.h"
 #include "game/state/RuvOruz.h"
 #include "game/state/media/FactorySoundManager.h"
 #include "game/state/rules/GameServicesLogic.h"
@@ -253,6 +254,24 @@ void GameWidgetHooks::stopAllSounds() {
 }
 
 std::string GameWidgetHooks::uniqueId() const { return KVOUtils::getUniqueID(); }
+
+bool startNewGame(int world, int slot) {
+    RuvOruz* facade = gameFacade();
+    if (!facade || world < 0 || world > 2 || slot < 1) return false;
+    facade->activeSaveSlot = slot;
+    facade->newGameData = std::make_unique<GameSaveData>();
+    facade->newGameData->restartGame(world);
+    KVO::onLoadScene(world + 2, true);
+    return true;
+}
+
+bool teleportMulver(int column, int row) {
+    GameController* controller = GameController::get();
+    if (!controller || !controller->getPlayer()) return false;
+    controller->forceRepositionWorldForPlayerToField(column, row);
+    if (InGameController* players = InGameController::get()) players->startPlayers();
+    return true;
+}
 
 GameWiring::GameWiring(std::shared_ptr<platform::FileSystem> saveFiles) {
     RuvOruz::setSaveFileSystem(std::move(saveFiles));

@@ -80,6 +80,11 @@ public:
     std::string uniqueId() const override;
 };
 
+/// Developer entries of the driver: a new game of world `world` in save slot `slot`, loaded into its scene (false
+/// without the game's facade), and a jump of the Mulver to a cell of the running game scene (false without one).
+bool startNewGame(int world, int slot);
+bool teleportMulver(int column, int row);
+
 /// Installs the game into the framework for its lifetime: the facade's hooks and save files, the widgets'
 /// hooks, the sound switches and the toolkit's sounds. The destructor puts every default back.
 class GameWiring {

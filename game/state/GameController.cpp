@@ -211,10 +211,13 @@ void GameController::createBases() {
     arrayBases.clear();
     auto& built = ensure(slot->activeBaseBuilded);
     const auto& positions = *slot->basePosition;
+    if (!baseBuilder) {
+        KVOLogController::logw("The scene has no base template: no base sites");
+        return;
+    }
     GameWorld* world = getGameWorld();
     for (std::size_t i = 0; i < positions.size(); ++i) {
         try {
-            if (!baseBuilder) throw std::runtime_error("the scene has no base template");
             platform::SceneObject& copy = platform::clone(*baseBuilder);
             auto* base = copy.get<BuildBaseScript>();
             if (!base) {

@@ -1,18 +1,16 @@
 #include "game/screens/store/RuvOruzGrants.h"
 
-#include "framework/audio/KVOAudio.h"
 #include "game/screens/hud/GameActions.h"
 #include "game/screens/rewards/RewardAchieveGUI.h"
 #include "game/state/Config.h"
 #include "game/state/EventSpendOn.h"
 #include "game/state/RuvOruz.h"
+#include "game/state/media/FactorySoundManager.h"
 #include "platform/scene/Engine.h"
 
 #include <vector>
 
 namespace {
-
-constexpr const char* MUSIC_BUS = "Music";
 
 Config* config() { return RuvOruz::get() ? RuvOruz::cf() : nullptr; }
 
@@ -61,11 +59,11 @@ void RuvOruzGrants::setTrackingAllowed() {
 }
 
 void RuvOruzGrants::pauseAllAudio() {
-    if (platform::Engine::exists()) KVOAudio::get().pauseBus(MUSIC_BUS);
+    if (FactorySoundManager* sounds = FactorySoundManager::factory()) sounds->pauseAllAudio();
 }
 
 void RuvOruzGrants::resumeAllAudio() {
-    if (platform::Engine::exists()) KVOAudio::get().unpauseBus(MUSIC_BUS);
+    if (FactorySoundManager* sounds = FactorySoundManager::factory()) sounds->resumeAllAudio();
 }
 
 std::int32_t RuvOruzGrants::activeSceneIndex() const {

@@ -51,7 +51,7 @@ TEST_F(Reward, EveryKindIsGrantedAndShownWithItsIcon) {
         {RewardType::REWARD_ACTION_BOMB, 1, "action_0", "icons/item_bomb_huge", "1"},
         {RewardType::REWARD_ACTION_HOLDER_WOOD, 4, "action_5", "icons/item_wooden_holder", "4"},
         {RewardType::REWARD_COINS, 25, "diament", "ui/diamond_small", "25"},
-        {RewardType::REWARD_MONEY, 35000, "ico_money", "ui/coin", "35K"},
+        {RewardType::REWARD_MONEY, 350000, "ico_money", "ui/coin", "350K"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.icon);
@@ -99,7 +99,7 @@ TEST_F(Reward, AnAdDoublesTheGiftsOnceWhateverItsEnding) {
         KVOPrefs::store().remove(AdvertiseUtils::ADS_DOUBLE_YOUR_REWART);
         const std::int64_t diamonds = RuvOruz::getDiamonds(), money = save->activeMoney;
         const std::vector<GlobalRewardItems> gifts = {item(RewardType::REWARD_COINS, 10),
-                                                      item(RewardType::REWARD_MONEY, 2000, "ico_money")};
+                                                      item(RewardType::REWARD_MONEY, 200000, "ico_money")};
         RewardAchieveGUI* panel = dialog()->onShowWithItems(EventSpendOn::Earn_ClaimedReward, gifts, true);
         advance(0.2f);
         EXPECT_EQ(panel->doubleableCount, 2);
@@ -112,8 +112,8 @@ TEST_F(Reward, AnAdDoublesTheGiftsOnceWhateverItsEnding) {
         advance(0.2f);
 
         EXPECT_EQ(RuvOruz::getDiamonds() - diamonds, 10 * c.times);
-        EXPECT_EQ(save->activeMoney - money, 2000 * c.times);
-        const std::string shownMoney = c.times == 2 ? "4K" : "2K";
+        EXPECT_EQ(save->activeMoney - money, 200000 * c.times);
+        const std::string shownMoney = c.times == 2 ? "400K" : "200K";
         const std::string shownDiamonds = c.times == 2 ? "20" : "10";
         EXPECT_EQ(shownCells(), (std::vector<std::pair<std::string, std::string>>{{shownDiamonds, "ui/diamond_small"},
                                                                                  {shownMoney, "ui/coin"}}));

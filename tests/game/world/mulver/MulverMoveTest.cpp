@@ -113,7 +113,7 @@ TEST_P(MulverDigging, aTwoCellDropIsFreeAndALongOneHurts) {
     run(0.2f);
     EXPECT_EQ(Player::playerSpeedY, 0) << "back on the ground, stones and holders above move again";
 
-    carve(50, r + 2, r + 7);
+    for (int y = r + 2; y <= r + 7; ++y) GameWorldHelper::updateWorld(MineralType::mineralNone, 50, y);
     ASSERT_GE(runUntil([&] { return move().isFlying; }, 1), 0);
     ASSERT_GE(runUntil([&] { return move().isDriving && std::fabs(move().getPlayerVelY()) < 0.01f; }, 4), 0);
     EXPECT_NEAR(position().y, feetIn(50, r + 7).y, 0.06f);

@@ -1,6 +1,8 @@
 #include "tests/game/world/mulver/MulverWorldFixture.h"
 
+#include "framework/facade/KVOPrefs.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/storage/PosixFileSystem.h"
 
 namespace mulver_test {
 
@@ -13,6 +15,7 @@ MulverWorld::MulverWorld() {
     tile_test::checkSpritesIn(&sprites);
     KVO::setPersistentDataPath(dataFolder.path());
     KVOConst::gameSavePath = dataFolder.path() + "/";
+    KVOPrefs::install(std::make_shared<platform::PosixFileSystem>(), dataFolder / KVOPrefs::fileName);
     KVO::setContentLoader(&loader);
     facade = &platform::SceneObject::create("Facade").add<RuvOruz>();
     slot = RuvOruz::game();
