@@ -1,0 +1,39 @@
+#include "game/screens/hud/ConsoleTextScript.h"
+
+#include "platform/animation/Animator.h"
+#include "platform/ui/Label.h"
+
+MULVER_REGISTER_COMPONENT(ConsoleTextScript)
+
+void ConsoleTextScript::describe(platform::Describe<ConsoleTextScript>& d) {
+    d.handler("stopAnimationsWorking", &ConsoleTextScript::stopAnimationsWorking);
+}
+
+void ConsoleTextScript::onCreated() {
+    animator = object().get<platform::Animator>();
+    tvLabel = object().get<platform::Label>();
+    if (auto* a = animator.get()) a->setEnabled(true);
+    isWorking = false;
+    object().setActive(false);
+}
+
+void ConsoleTextScript::start(const std::string& txt, platform::Color color) {
+    object().setActive(true);
+    if (auto* label = tvLabel.get()) {
+        label->setText(txt);
+        label->color = color;
+    }
+    if (auto* a = animator.get()) a->play(ANIMATION, 0);
+    isWorking = true;
+}
+
+void ConsoleTextScript::stopAnimationsWorking() {
+    isWorking = false;
+    if (auto* a = animator.get()) a->stopPlayback();
+    object().setActive(false);
+}
+
+void ConsoleTextScript::clear() {
+    isWorking = false;
+    object().setActive(false);
+}
