@@ -221,7 +221,7 @@ TEST_F(Dialogs, ABaseIsBuiltFromTheDialogOrTheMissingPriceIsNamed) {
     siteObject.add<BuildBaseScript>();
     hud->showBuildButton(true, &siteObject);
     scene->built = true;
-    clickOn(hud->object(), "Buttons/Build");
+    clickOn(hud->object(), "BaseButtons/Build");
     auto* dialog = dynamic_cast<BaseBuildDialog*>(KVO::findUI("BaseBuildDialog"));
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->lDiamonds->text, "10");
@@ -242,7 +242,7 @@ TEST_F(Dialogs, ABaseIsBuiltFromTheDialogOrTheMissingPriceIsNamed) {
         scene->enoughDiamonds = c.enoughDiamonds;
         scene->moneyCost = 0;
         hud->showBuildButton(true, &siteObject);
-        clickOn(hud->object(), "Buttons/Build");
+        clickOn(hud->object(), "BaseButtons/Build");
         EXPECT_FALSE(dialog->objMoney->activeSelf()) << "a site without a money price";
         clickOn(dialog->object(), "MainUIPanel/Build");
         auto* message = dynamic_cast<KVODialogBase*>(KVO::findUI(DialogUtils::dialogName));
@@ -254,7 +254,7 @@ TEST_F(Dialogs, ABaseIsBuiltFromTheDialogOrTheMissingPriceIsNamed) {
     }
 
     hud->showBuildButton(true, &siteObject);
-    clickOn(hud->object(), "Buttons/Build");
+    clickOn(hud->object(), "BaseButtons/Build");
     dialog->onClickClose();
     EXPECT_TRUE(hudShown()) << "closing the dialog resumes";
     EXPECT_EQ(scene->count("buildBase"), 3);

@@ -29,7 +29,7 @@ TEST_F(QuickSlots, ARepairKitRefillsUpToTheMaximumAndLocksTheSlotForItsCooldown)
     auto& kit = slots({0, 255, 255});
     (*save->activeProgressBars)[0] = 90;
     ASSERT_TRUE(usable(0));
-    EXPECT_EQ(kit.spriteButton->spriteName(), "icons/item_0");
+    EXPECT_EQ(kit.spriteButton->spriteName(), "icons/item_medkit");
     clickOn(kit.object(), "");
     EXPECT_FLOAT_EQ((*save->activeProgressBars)[0], 100) << "not 130";
     EXPECT_EQ(items(0), 1);
