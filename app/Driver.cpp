@@ -1,5 +1,7 @@
 #include "app/Driver.h"
 
+#include "app/GameWiring.h"
+
 #include "app/MulverApp.h"
 #include "app/Script.h"
 #include "app/WidgetProbe.h"
@@ -112,6 +114,21 @@ const std::vector<Driver::Command>& Driver::commands() {
                                             *parseInteger<int>(args[1], 1, 16384)};
              d.app().application().simulate({Kind::Resized, platform::Key::Unknown, size});
              return std::optional<std::string>();
+         }},
+        {"newgame",
+         {A::Count, A::Count},
+         [](Driver&, auto args) {
+             // A new game of a world (0 grass, 1 ice, 2 cloud) in a save slot, as the menu starts one.
+             return startNewGame(*parseInteger<int>(args[0], 0, 1000), *parseInteger<int>(args[1], 0, 1000))
+                        ? std::nullopt
+                        : std::optional<std::string>("no game can start here");
+         }},
+        {"teleport",
+         {A::Count, A::Count},
+         [](Driver&, auto args) {
+             return teleportMulver(*parseInteger<int>(args[0], 0, 1000), *parseInteger<int>(args[1], 0, 100000))
+                        ? std::nullopt
+                        : std::optional<std::string>("no game scene is running");
          }},
         {"background", {}, [](Driver& d, auto) { return simulateWindow(d, Kind::FocusLost); }},
         {"foreground", {}, [](Driver& d, auto) { return simulateWindow(d, Kind::FocusGained); }},

@@ -1,3 +1,4 @@
+#include "app/GameWiring.h"
 #include "app/Hooks.h"
 #include "app/MulverApp.h"
 #include "app/ServiceWiring.h"
@@ -48,6 +49,7 @@ public:
         KVOFilesUtils::setFileSystem(files);
         KVOPrefs::install(files, (dataFolder / KVOPrefs::fileName).string());
         services_.emplace(files, app.contentFolder(), dataFolder);
+        wiring_.emplace(files);
         KVOTextResources::setContentFolder(app.content().root().string());
         KVOAudioLibrary::setContentFolder(app.content().root());
         KVO::setContentLoader(&app.content());
@@ -71,6 +73,7 @@ public:
 private:
     MulverApp* app_ = nullptr;
     std::optional<ServiceWiring> services_;
+    std::optional<GameWiring> wiring_;
 };
 
 } // namespace

@@ -1,5 +1,17 @@
 #include "app/ServiceWiring.h"
 
+#include "app/ServiceHooks.h"
+#include "framework/facade/KVOConsentStep.h"
+#include "game/screens/store/RuvOruzGrants.h"
+#include "game/state/RuvOruz.h"
+#include "platform/scene/Engine.h"
+#include "services/ads/AdsMgr.h"
+#include "services/ads/AdsPrivacyUI.h"
+#include "services/game_services/GameServicesPanel.h"
+#include "services/game_services/KVOGame.h"
+#include "services/purchases/GCPurchase.h"
+#include "services/purchases/GameGrants.h"
+
 #include "framework/facade/KVO.h"
 #include "framework/facade/KVOGameServicesPlatform.h"
 #include "framework/facade/KVOPrefs.h"
@@ -65,11 +77,52 @@ ServiceWiring::ServiceWiring(std::shared_ptr<platform::FileSystem> files, const 
         std::make_shared<platform::LocalNotificationService>(*files_, (dataFolder / "notifications.json").string());
     KVOLocalNotifications::setService(notifications_);
 
+    gameServices_->setScreenPresenter(
+        [this](const platform::LocalGameServices::Screen& screen) { presentGameServicesScreen(screen); });
+
     nativeHost_ = std::make_shared<platform::LocalNativeHost>(postToMain);
     KVOLibBridge::setHost(nativeHost_);
+
+    GameGrants::install(std::make_shared<RuvOruzGrants>());
+    AdsPrivacyUI::install();
+    hooks_ = std::make_shared<ServiceHooks>();
+    RuvOruz::installHooks(hooks_);
+    // The managers outlive every scene; each keeps itself across scene loads as a singleton.
+    if (platform::Engine::exists()) {
+        platform::Scene& kept = platform::Engine::current().keptScene();
+        auto& ads = platform::SceneObject::create("AdsMgr", kept);
+        ads.add<AdsMgr>();
+        adsObject_ = &ads;
+        auto& purchases = platform::SceneObject::create("GCPurchase", kept);
+        purchases.add<GCPurchase>();
+        purchasesObject_ = &purchases;
+    }
+}
+
+void ServiceWiring::presentGameServicesScreen(const platform::LocalGameServices::Screen& screen) const {
+    GameServicesPanel* panel = GameServicesPanel::create();
+    if (!panel) return;
+    using Kind = platform::LocalGameServices::Screen::Kind;
+    if (screen.kind == Kind::Achievements) {
+        panel->showAchievements(screen.unlocked);
+        return;
+    }
+    const std::pair<const char*, std::string> boards[] = {{"leaderboard_score", KVOGame::LEADERBOARD_SCORE()},
+                                                          {"leaderboard_height", KVOGame::LEADERBOARD_HEIGHT()},
+                                                          {"leaderboard_money", KVOGame::LEADERBOARD_MONEY()},
+                                                          {"leaderboard_diamond", KVOGame::LEADERBOARD_DIAMOND()}};
+    std::vector<GameServicesPanel::Board> rows;
+    for (const auto& [key, id] : boards) rows.push_back({key, gameServices_->best(id)});
+    panel->showLeaderboards(rows);
 }
 
 ServiceWiring::~ServiceWiring() {
+    if (platform::SceneObject* object = purchasesObject_.get()) object->destroy();
+    if (platform::SceneObject* object = adsObject_.get()) object->destroy();
+    if (hooks_ && &RuvOruz::hooks() == hooks_.get()) RuvOruz::installHooks(nullptr);
+    KVOConsentStep::install(nullptr);
+    GameGrants::install(nullptr);
+    gameServices_->setScreenPresenter({});
     KVOLibBridge::useLocalHost();
     KVOLocalNotifications::setService(nullptr);
     KVOGameServicesPlatform::install(nullptr);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/scene/Ref.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/services/AccountSettings.h"
+#include "platform/services/LocalGameServices.h"
 #include "platform/storage/FileSystem.h"
 
 #include <filesystem>
@@ -8,16 +11,18 @@
 
 namespace platform {
 class LocalAnalyticsService;
-class LocalGameServices;
 class LocalNotificationService;
 class LocalNativeHost;
 } // namespace platform
 
 namespace app {
 
+class ServiceHooks;
+
 /// The mobile services over their local stand-ins, which keep their files in the data folder, reached through
 /// the framework's hooks while this lives. The remote configuration's local backend answers on its own while the
-/// settings name no backend address.
+/// settings name no backend address. The consent step, the game's grants, the facade's service hooks, and the
+/// ads and purchase managers on objects kept across scenes are in place from the start.
 class ServiceWiring {
 public:
     /// Sets the account settings first; throws `platform::AppError` when they cannot be used. The services share
@@ -35,8 +40,16 @@ public:
                                                   const std::filesystem::path& contentFolder,
                                                   const std::filesystem::path& dataFolder);
 
+    /// The facade's hooks that the services answer; the game scene's wiring may install its own over them.
+    const std::shared_ptr<ServiceHooks>& hooks() const { return hooks_; }
+
 private:
+    void presentGameServicesScreen(const platform::LocalGameServices::Screen& screen) const;
+
     std::shared_ptr<platform::FileSystem> files_;
+    std::shared_ptr<ServiceHooks> hooks_;
+    platform::Ref<platform::SceneObject> adsObject_;
+    platform::Ref<platform::SceneObject> purchasesObject_;
     std::shared_ptr<platform::LocalAnalyticsService> analytics_;
     std::shared_ptr<platform::LocalGameServices> gameServices_;
     std::shared_ptr<platform::LocalNotificationService> notifications_;

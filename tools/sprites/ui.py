@@ -21,9 +21,28 @@ BUTTON = {
     "disabled": dict(ramp=("#d0cfd8", "#a2a1b0", "#6f6e80"), lip=7, y=0),
 }
 
+# The other button families share the primary's shape; only the ramps differ. Hover is lighter, pressed darker.
+FAMILIES = {
+    "secondary": {"normal": ("#9fd0ff", "#3a7de0", "#1d3f8f"), "hover": ("#c2e2ff", "#5a96ec", "#27509f"),
+                  "pressed": ("#7fb4ec", "#2f69c4", "#173377")},
+    "money": {"normal": ("#fff3a6", "#ffc72e", "#c47a16"), "hover": ("#fffbd0", "#ffd65a", "#d08a22"),
+              "pressed": ("#f0dc80", "#eab020", "#a86510")},
+    "diamond": {"normal": ("#bafff6", "#35d6c8", "#13847e"), "hover": ("#dafffa", "#5ce6da", "#1c968f"),
+                "pressed": ("#98ece2", "#26bdb0", "#0e6e68")},
+    "ad": {"normal": ("#e6bfff", "#9b52e0", "#5b2596"), "hover": ("#f1dbff", "#b070ec", "#6a30a8"),
+           "pressed": ("#d0a2f2", "#8440c8", "#4a1c80")},
+}
 
-def button(state):
-    cfg = BUTTON[state]
+
+def family_button(family, state):
+    if state == "disabled":
+        return button("disabled")
+    base = BUTTON[state]
+    return button(state, dict(base, ramp=FAMILIES[family][state]))
+
+
+def button(state, cfg=None):
+    cfg = cfg or BUTTON[state]
     l, m, k = cfg["ramp"]
     d = Doc(128, 64)
     y = 3 + cfg["y"]
@@ -141,8 +160,85 @@ def holder(kind):
     return d.svg()
 
 
+def title_bar():
+    """The ribbon plate a panel's title sits on."""
+    d = Doc(128, 64)
+    l, m, k = RAMPS["orange"]
+    d.rect(3, 5, 122, 56, rx=16, fill=k, stroke=INK, sw=5)
+    d.rect(3, 3, 122, 50, rx=16, fill=d.vert((l, m, m)), stroke=INK, sw=5)
+    d.path("M16,13 Q16,10 22,10 L106,10", stroke=HIGHLIGHT, sw=3.5, opacity=0.8)
+    return d.svg()
+
+
+def row(selected):
+    """A list row: a cream plate, a wooden lip below."""
+    d = Doc(128, 64)
+    ramp = ("#fffaf0", "#ffe9b0", "#e0b86a") if selected else RAMPS["cream"]
+    d.rect(3, 5, 122, 56, rx=14, fill=RAMPS["wood"][1], stroke=INK, sw=3.5)
+    d.rect(3, 3, 122, 52, rx=14, fill=d.vert(ramp, 0, 160), stroke=INK, sw=3.5)
+    d.path("M14,11 Q14,9 19,9 L109,9", stroke="#ffffff", sw=3, opacity=0.9)
+    return d.svg()
+
+
+def counter_plate():
+    """The dark pill behind an icon's counter."""
+    d = Doc(128, 64)
+    l, m, k = RAMPS["night"]
+    d.rect(4, 6, 120, 52, rx=26, fill=d.vert((m, k, k)), stroke=INK, sw=4.5)
+    d.path("M22,15 L106,15", stroke=l, sw=3, opacity=0.9)
+    return d.svg()
+
+
+def progress_back():
+    d = Doc(128, 32)
+    l, m, k = RAMPS["night"]
+    d.rect(3, 3, 122, 26, rx=13, fill=d.vert((k, m, l)), stroke=INK, sw=4)
+    return d.svg()
+
+
+def progress_fill():
+    d = Doc(128, 32)
+    l, m, k = RAMPS["grass"]
+    d.rect(3, 3, 122, 26, rx=13, fill=d.vert((l, m, k)), stroke=INK, sw=4)
+    d.path("M12,10 L116,10", stroke=HIGHLIGHT, sw=3, opacity=0.7)
+    return d.svg()
+
+
+def divider():
+    """The rule under a section caption; its ends are round studs."""
+    d = Doc(128, 16)
+    l, m, k = RAMPS["wood"]
+    d.rect(6, 5, 116, 6, rx=3, fill=m, stroke=None)
+    d.path("M8,6 L120,6", stroke=l, sw=1.5, opacity=0.9)
+    d.circle(8, 8, 5, fill=d.lit("wood", "rad"), stroke=INK, sw=2)
+    d.circle(120, 8, 5, fill=d.lit("wood", "rad"), stroke=INK, sw=2)
+    return d.svg()
+
+
+def icon_ad():
+    """Watch a video: a little screen with a play mark."""
+    d = Doc()
+    d.rect(12, 26, 104, 78, rx=16, fill=d.lit("violet"), stroke=INK, sw=6)
+    d.rect(24, 37, 80, 56, rx=9, fill=d.lit("night"), stroke=INK, sw=4)
+    d.poly([(54, 49), (80, 65), (54, 81)], fill=HIGHLIGHT, stroke=INK, sw=4)
+    d.path("M44,104 L38,116 M84,104 L90,116", stroke=INK, sw=6)
+    d.shine(34, 32, 12, 3.5, 0.7)
+    return d.svg()
+
+
 def make(out):
     out("ui/panel_frame.svg", panel_frame())
+    for family in FAMILIES:
+        for state in BUTTON:
+            out(f"ui/button_{family}_{state}.svg", family_button(family, state))
+    out("ui/title_bar.svg", title_bar())
+    out("ui/row.svg", row(False))
+    out("ui/row_selected.svg", row(True))
+    out("ui/counter_plate.svg", counter_plate())
+    out("ui/progress_back.svg", progress_back())
+    out("ui/progress_fill.svg", progress_fill())
+    out("ui/divider.svg", divider())
+    out("ui/icon_ad.svg", icon_ad())
     for state in BUTTON:
         out(f"ui/button_{state}.svg", button(state))
     out("ui/button_close.svg", close_button())

@@ -76,12 +76,12 @@ bool GameScreenServices::isAnyTutorialOpened() {
 }
 
 void GameScreenServices::offerLowFuelTutorial() {
-    GameController::showTutorialFor(int(TutorialType::TUTORIAL_LOW_FUEL), {});
+    GameController::showTutorialFor(TutorialType::TUTORIAL_LOW_FUEL, {});
     TutorialGui::turnOffTutorialFor(int(TutorialType::TUTORIAL_LOW_FUEL));
 }
 
 bool GameScreenServices::canCloseMission(int missionType) {
-    return MissionsButtonScript::canCloseTaskChecker(MissionType(missionType));
+    return MissionsButtonScript::canCloseTaskChecker(nullptr, MissionType(missionType));
 }
 
 platform::Vec2 GameScreenServices::nearestBaseToBuild(platform::Label* tvDistance) {
@@ -106,15 +106,15 @@ void GameScreenServices::restartBoss() {
 }
 
 void GameScreenServices::setArrowsVisible(bool visible) {
-    if (auto* arrows = MulverInputManager::input) arrows->setVisibility(visible);
+    if (auto* arrows = MulverInputManager::input()) arrows->setVisibility(visible);
 }
 
 void GameScreenServices::hideArrowsOnly() {
-    if (auto* arrows = MulverInputManager::input) arrows->onlyHide();
+    if (auto* arrows = MulverInputManager::input()) arrows->onlyHide();
 }
 
 void GameScreenServices::releaseArrows() {
-    if (auto* arrows = MulverInputManager::input) arrows->reset();
+    if (auto* arrows = MulverInputManager::input()) arrows->reset();
 }
 
 bool GameScreenServices::hasMulver() { return mulver() != nullptr; }
@@ -132,9 +132,13 @@ platform::Vec2 GameScreenServices::mulverPosition() {
 int GameScreenServices::cellAt(int x, int y) { return int(GameWorldHelper::getWorld(x, y)); }
 void GameScreenServices::destroyNearPlayer(int bombSize) { GUtils::destroyNearPlayer(bombSize); }
 bool GameScreenServices::useWoodenHolder(int fieldX, int fieldY) { return GUtils::useWoodenHolder(fieldX, fieldY); }
-bool GameScreenServices::canTeleport() { return InGameController::instance != nullptr; }
-void GameScreenServices::teleportTo(float x, float y) { InGameController::teleportPlayerToCoordinates(x, y); }
-void GameScreenServices::restartAfterDeath() { InGameController::restartPlayerAfterDeath(); }
+bool GameScreenServices::canTeleport() { return InGameController::get() != nullptr; }
+void GameScreenServices::teleportTo(float x, float y) {
+    if (auto* scene = InGameController::get()) scene->teleportPlayerToCoordinates(x, y);
+}
+void GameScreenServices::restartAfterDeath() {
+    if (auto* scene = InGameController::get()) scene->restartPlayerAfterDeath();
+}
 
 void GameScreenServices::setTileGridVisible(bool visible) {
     if (auto* grid = InGameController::getGameWorld()) grid->object().setActive(visible);

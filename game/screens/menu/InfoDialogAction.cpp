@@ -3,11 +3,7 @@
 
 MULVER_REGISTER_COMPONENT(InfoDialogAction)
 
-InfoDialogAction* InfoDialogAction::create() {
-    return KVOGuiPanelInterface::create<InfoDialogAction>("NEWUI/InfoDialogAction", "InfoDialogAction");
-}
-
+InfoDialogAction* InfoDialogAction::create() { return nullptr; }
 InfoDialogAction* InfoDialogAction::onShowAs(const std::string&, const std::string&, const std::string&) {
-    onShow();
     return this;
 }

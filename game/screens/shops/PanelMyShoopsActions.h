@@ -1,10 +1,37 @@
-// provisional: completed by its owner
 #pragma once
 
 #include "framework/gui/KVOGuiPanelInterface.h"
 
+/// The shop panel of a base: its tab views are built at its first showing, it reopens on the tab it was
+/// closed on, and it closes after an interstitial.
 class PanelMyShoopsActions : public TulvoPanel {
     MULVER_COMPONENT(PanelMyShoopsActions, TulvoPanel)
 public:
+    static constexpr int TABS = 4;
+    int prevState = 0;
+
     static PanelMyShoopsActions* create();
+
+    void onClickClose() override;
+    void onShowUpdate() override;
+    void onAwake(KVOData*) override;
+};
+
+/// The player panel: items, missions and statistics, jumping to the missions when one can be claimed, with a
+/// hop to the diamond shop and back.
+class UserPanelActions : public TulvoPanel {
+    MULVER_COMPONENT(UserPanelActions, TulvoPanel)
+public:
+    static constexpr int ITEMS_TAB = 2;
+    static constexpr int MISSIONS_TAB = 3;
+    int prevState = 0;
+
+    static void describe(platform::Describe<UserPanelActions>& d);
+    static UserPanelActions* create();
+
+    KVOGuiPanelInterface* onShow() override;
+    void onClickClose() override;
+    void onShowUpdate() override;
+    void onAwake(KVOData*) override;
+    void onOpenDiamondShop();
 };

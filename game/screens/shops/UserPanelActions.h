@@ -1,10 +1,4 @@
-// provisional: completed by its owner
 #pragma once
 
-#include "framework/gui/KVOGuiPanelInterface.h"
-
-class UserPanelActions : public TulvoPanel {
-    MULVER_COMPONENT(UserPanelActions, TulvoPanel)
-public:
-    static UserPanelActions* create();
-};
+// The player panel is declared beside the shop panel it shares its tabs with.
+#include "game/screens/shops/PanelMyShoopsActions.h"

@@ -3,4 +3,5 @@
 
 MULVER_REGISTER_COMPONENT(BossController)
 
+bool BossController::isRight() const { return facingRight; }
 void BossController::restartBoss() {}

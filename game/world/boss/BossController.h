@@ -6,5 +6,8 @@
 class BossController : public KVOBehaviour {
     MULVER_COMPONENT(BossController, KVOBehaviour)
 public:
+    bool facingRight = true;
+
+    bool isRight() const;
     void restartBoss();
 };

@@ -3,6 +3,8 @@
 
 class GUtils {
 public:
+    static void updateFieldWater(int fieldX, int fieldY);
+    static void updateFieldHorizontallyWater(int fieldX, int fieldY);
     static void destroyNearPlayer(int number);
     static bool useWoodenHolder(int fieldX, int fieldY);
 };

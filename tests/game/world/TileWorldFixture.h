@@ -68,6 +68,8 @@ struct TileWorld : testing::Test {
         player = &playerObject.add<StandInPlayer>();
         auto& controllerObject = platform::SceneObject::create("GameController");
         controller = &controllerObject.add<GameController>();
+        // A new controller holds time still until its start sequence; these worlds run at once.
+        platform::Engine::current().setTimeScale(1);
         controller->playerObj = platform::Ref<Player>(player);
         mulver = &platform::SceneObject::create("Mulver");
     }

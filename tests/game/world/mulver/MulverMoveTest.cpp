@@ -1,0 +1,216 @@
+#include "tests/game/world/mulver/MulverWorldFixture.h"
+
+#include "game/state/rules/DigLogic.h"
+#include "game/state/rules/PlayerLogic.h"
+#include "game/world/mulver/PlayerIsFlyingOrDrivingScript.h"
+
+#include <cmath>
+
+namespace mulver_test {
+namespace {
+
+/// Every case runs just below the surface and at the bottom of the world.
+struct Depth {
+    const char* name;
+    int row; // the ground row the Mulver stands on
+};
+
+class MulverDigging : public MulverWorld, public testing::WithParamInterface<Depth> {
+protected:
+    int row() const { return GetParam().row; }
+    /// The Mulver on ground row `row()` of column 50, with room around it below the surface.
+    void startOnGround() {
+        if (row() > 0) {
+            for (int x = 48; x <= 52; ++x) carve(x, row() - 2, row() - 1);
+        }
+        startAt(50, row() - 1);
+    }
+    float digSeconds() const { return DigLogic::getDigDuration(MineralType::mineralField, slot->activeDiggSpeed); }
+};
+
+TEST_P(MulverDigging, aTapDownDigsOneCellAndGivesControlBack240msAfterItEnds) {
+    startOnGround();
+    ASSERT_TRUE(move().isDriving) << "the Mulver stands on the ground";
+    const float fuelBefore = fuel();
+
+    press('D');
+    ASSERT_GE(runUntil([&] { return move().isDigging; }, 0.2f), 0);
+    release('D');
+    EXPECT_EQ(at(50, row()), MineralType::mineralNoneDigging);
+    EXPECT_NEAR(fuelBefore - fuel(), DigLogic::FUEL_PER_DIG, 1e-5f) << "holding down on the ground spends nothing";
+
+    const float dug = runUntil([&] { return at(50, row()) == MineralType::mineralNone; }, 2);
+    EXPECT_NEAR(dug, digSeconds() + 0.02f, 0.02f);
+    EXPECT_TRUE(move().isDigging) << "input stays locked after the dig";
+    const float unlocked = runUntil([&] { return !move().isDigging; }, 1);
+    EXPECT_NEAR(unlocked, 0.24f, 0.011f);
+    EXPECT_NEAR(position().y, feetIn(50, row()).y, 0.05f) << "the Mulver stands in the dug cell";
+    EXPECT_EQ(at(50, row() + 1), MineralType::mineralField);
+}
+
+TEST_P(MulverDigging, heldDownChainsDigsAndTheMulverFliesBackUpItsShaft) {
+    startOnGround();
+    press('D');
+    ASSERT_GE(runUntil([&] { return move().isDigging; }, 0.2f), 0);
+    bool lockedThroughout = true;
+    const float chained = runUntil(
+        [&] {
+            lockedThroughout = lockedThroughout && move().isDigging;
+            return at(50, row() + 2) == MineralType::mineralNone;
+        },
+        5);
+    ASSERT_GE(chained, 0);
+    EXPECT_TRUE(lockedThroughout) << "chained digs leave no physics step between them";
+    EXPECT_EQ(at(50, row() + 3), MineralType::mineralNoneDigging) << "the chain goes on while down is held";
+    release('D');
+    ASSERT_GE(runUntil([&] { return !move().isDigging; }, 2), 0);
+    EXPECT_EQ(at(50, row() + 3), MineralType::mineralNone);
+    EXPECT_EQ(at(50, row() + 4), MineralType::mineralField) << "released, the chain stops";
+
+    // Up through the one-cell shaft and out at the top, without catching on its walls.
+    const float bottom = position().y;
+    press('U');
+    const float top = feetIn(50, row() - 1).y;
+    const float climbed = runUntil([&] { return position().y > top; }, 3);
+    release('U');
+    EXPECT_GE(climbed, 0) << "stuck at y " << position().y << " from " << bottom;
+    EXPECT_LT(climbed, 2.f);
+    EXPECT_FLOAT_EQ(life(), 100);
+}
+
+TEST_P(MulverDigging, heldSidewaysArrowsChainDigsLeftAndThenRight) {
+    startOnGround();
+    press('D');
+    ASSERT_GE(runUntil([&] { return move().isDigging; }, 0.2f), 0);
+    release('D');
+    ASSERT_GE(runUntil([&] { return !move().isDigging; }, 2), 0);
+    const int tunnel = row();
+
+    press('L');
+    ASSERT_GE(runUntil([&] { return at(48, tunnel) == MineralType::mineralNone; }, 5), 0)
+        << "left chain stopped at " << int(at(49, tunnel)) << " " << int(at(48, tunnel));
+    EXPECT_FALSE(move().facingRight);
+    release('L');
+    ASSERT_GE(runUntil([&] { return !move().isDigging; }, 2), 0);
+    EXPECT_EQ(at(50, tunnel + 1), MineralType::mineralField) << "the floor stays";
+
+    press('R');
+    ASSERT_GE(runUntil([&] { return at(52, tunnel) == MineralType::mineralNone; }, 8), 0)
+        << "right chain stopped at " << int(at(51, tunnel)) << " " << int(at(52, tunnel));
+    release('R');
+    ASSERT_GE(runUntil([&] { return !move().isDigging; }, 2), 0);
+    EXPECT_TRUE(move().facingRight);
+    for (int x = 48; x <= 52; ++x) EXPECT_EQ(at(x, tunnel + 1), MineralType::mineralField) << x;
+}
+
+TEST_P(MulverDigging, aTwoCellDropIsFreeAndALongOneHurts) {
+    const int r = row();
+    carve(50, r, r + 1);
+    startOnGround();
+    ASSERT_GE(runUntil([&] { return move().isDriving && std::fabs(move().getPlayerVelY()) < 0.01f; }, 3), 0);
+    EXPECT_NEAR(position().y, feetIn(50, r + 1).y, 0.06f);
+    EXPECT_FLOAT_EQ(life(), 100) << "two cells fall at about 7 a second, below the hard landing";
+    run(0.2f);
+    EXPECT_EQ(Player::playerSpeedY, 0) << "back on the ground, stones and holders above move again";
+
+    for (int y = r + 2; y <= r + 7; ++y) GameWorldHelper::updateWorld(MineralType::mineralNone, 50, y);
+    ASSERT_GE(runUntil([&] { return move().isFlying; }, 1), 0);
+    ASSERT_GE(runUntil([&] { return move().isDriving && std::fabs(move().getPlayerVelY()) < 0.01f; }, 4), 0);
+    EXPECT_NEAR(position().y, feetIn(50, r + 7).y, 0.06f);
+    EXPECT_LT(life(), 100) << "six cells is a hard landing";
+    run(0.5f);
+    EXPECT_EQ(Player::playerSpeedY, 0);
+}
+
+TEST_P(MulverDigging, runningOutOfFuelEndsInTheDeathDialogAndAFreeRespawn) {
+    startOnGround();
+    slot->activeMinerals = std::vector<std::int16_t>(29, 3);
+    fuelBar() = 0.05f;
+    press('D');
+    ASSERT_GE(runUntil([&] { return player->isDead; }, 0.5f), 0);
+    release('D');
+    EXPECT_TRUE(player->isDyingAnimation);
+    ASSERT_TRUE(player->modelOfPlayer);
+    EXPECT_FALSE(player->modelOfPlayer->activeSelf());
+    EXPECT_NE(at(50, row()), MineralType::mineralNoneDigging) << "the dying Mulver leaves no cell half dug";
+
+    ASSERT_GE(runUntil([&] { return !player->modelOfPlayer; }, 2), 0);
+    EXPECT_NEAR(slot->activePositionX, feetIn(50, row() - 1).x, 0.1f) << "the death position is kept";
+    EXPECT_FALSE(player->playerMove);
+    EXPECT_EQ(player->getPlayerFieldX(), -1);
+    EXPECT_EQ(engine.time().timeScale, 0);
+
+    scene->restartPlayerAfterDeath();
+    EXPECT_EQ(engine.time().timeScale, 1);
+    EXPECT_FLOAT_EQ(life(), 100);
+    EXPECT_FLOAT_EQ(fuel(), 10);
+    EXPECT_EQ(PlayerLogic::countMinerals(*slot->activeMinerals), 0);
+    run(1.5f);
+    ASSERT_TRUE(player->playerMove);
+    EXPECT_FALSE(player->isDead);
+    EXPECT_TRUE(player->isReadyToPlay());
+    EXPECT_NEAR(position().x, InGameController::RESPAWN_POSITION.x, 0.05f);
+    EXPECT_TRUE(move().isDriving) << "it lands on the surface";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MulverDigging, testing::Values(Depth{"surface", 0}, Depth{"deep", 9990}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MulverWorld, aReviveBeforeTheDeathDialogKeepsTheNewMulver) {
+    startAt(50, -1);
+    (*slot->activeProgressBars)[0] = 0;
+    ASSERT_GE(runUntil([&] { return player->isDead; }, 0.2f), 0);
+    run(0.5f);
+    *slot->activeProgressBars = *slot->maxProgressBars;
+    scene->restartPlayerAfterDeath(slot, false);
+    run(2);
+    ASSERT_TRUE(player->playerMove) << "the dying model's late steps left the revived one alone";
+    EXPECT_FALSE(player->isDead);
+    EXPECT_TRUE(player->isReadyToPlay());
+    EXPECT_EQ(engine.time().timeScale, 1);
+}
+
+TEST_F(MulverWorld, aReviveAfterALeftDigLandsInTheCellTheMulverStoodIn) {
+    startAt(50, -1);
+    press('D');
+    ASSERT_GE(runUntil([&] { return move().isDigging; }, 0.2f), 0);
+    release('D');
+    ASSERT_GE(runUntil([&] { return !move().isDigging; }, 2), 0);
+    press('L');
+    ASSERT_GE(runUntil([&] { return at(49, 0) == MineralType::mineralNoneDigging; }, 3), 0);
+    release('L');
+    ASSERT_GE(runUntil([&] { return !move().isDigging; }, 2), 0);
+    ASSERT_EQ(at(48, 0), MineralType::mineralField) << "the chain stopped after one cell";
+    EXPECT_LT(position().x, 1.28f * 49) << "a left dig ends left of the cell's centre";
+    EXPECT_EQ(move().getPlayerFieldX(), 49);
+
+    (*slot->activeProgressBars)[0] = 0;
+    ASSERT_GE(runUntil([&] { return !player->modelOfPlayer; }, 2), 0);
+    *slot->activeProgressBars = *slot->maxProgressBars;
+    scene->restartPlayerAfterDeath(slot, false);
+    EXPECT_EQ(at(48, 0), MineralType::mineralField) << "the neighbour to the left is not dug out";
+    run(0.5f);
+    EXPECT_EQ(player->getPlayerFieldX(), 49);
+    EXPECT_TRUE(move().isDriving);
+}
+
+TEST_F(MulverWorld, holdingDownOnTheGroundAlonePushesNothingAndSpendsNoFuel) {
+    set(50, 0, MineralType::mineralImmortal);
+    startAt(50, -1);
+    const float fuelBefore = fuel();
+    press('D');
+    run(0.5f);
+    EXPECT_FALSE(move().isDigging) << "rock cannot be dug";
+    EXPECT_FLOAT_EQ(fuel(), fuelBefore);
+    EXPECT_NEAR(move().getPlayerVelY(), 0, 0.01f);
+    press('U');
+    run(0.2f);
+    EXPECT_NEAR(move().getPlayerVelY(), 0, 0.01f) << "up and down together cancel";
+    release('D');
+    run(0.3f);
+    EXPECT_GT(position().y, feetIn(50, -1).y + 0.3f) << "up alone lifts off";
+    EXPECT_LT(fuel(), fuelBefore);
+}
+
+} // namespace
+} // namespace mulver_test

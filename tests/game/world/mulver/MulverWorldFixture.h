@@ -1,0 +1,98 @@
+#pragma once
+
+#include "framework/facade/KVO.h"
+#include "framework/logging/KVOConst.h"
+#include "game/state/GameController.h"
+#include "game/state/GameSaveData.h"
+#include "game/state/RuvOruz.h"
+#include "game/state/saves/WorldPartsState.h"
+#include "game/world/grid/GameWorld.h"
+#include "game/world/grid/GameWorldHelper.h"
+#include "game/world/mulver/InGameController.h"
+#include "game/world/mulver/MulverInputManager.h"
+#include "game/world/mulver/MulverMove.h"
+#include "game/world/mulver/Player.h"
+#include "game/world/tiles/Field.h"
+#include "platform/graphics/SpriteLibrary.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/ContentLoader.h"
+#include "platform/scene/Engine.h"
+
+#include "tests/game/world/TileWorldFixture.h"
+#include "tests/platform/storage/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace mulver_test {
+
+/// A game scene without screens, on the simulated clock: the facade with a slot of plain ground, the scene
+/// controller, the tile grid from the real tile template, the player object and the Mulver models from their
+/// real templates, and the steering arrows. The Mulver starts once `startAt` has placed it.
+struct MulverWorld : testing::Test {
+    platform::test::TemporaryFolder dataFolder;
+    platform::Engine engine;
+    platform::PhysicsWorld physics{engine};
+    platform::SpriteLibrary sprites{MULVER_SOURCE_CONTENT_DIR "/sprites"};
+    platform::ContentLoader loader{MULVER_SOURCE_CONTENT_DIR};
+    RuvOruz* facade = nullptr;
+    GameSaveData* slot = nullptr;
+    std::shared_ptr<WorldPartsState> parts = std::make_shared<WorldPartsState>();
+    GameController* controller = nullptr;
+    InGameController* scene = nullptr;
+    Player* player = nullptr;
+    GameWorld* grid = nullptr;
+    MulverInputManager* arrows = nullptr;
+    float now = 0;
+
+    MulverWorld();
+    ~MulverWorld() override;
+
+    void set(int x, int y, MineralType code) {
+        (*(*slot->activeFieldArray)[std::size_t(x)])[std::size_t(y)] = toCell(code);
+    }
+    MineralType at(int x, int y) const { return GameWorldHelper::getWorld(x, y); }
+    /// Air from row `fromY` to row `toY` in column x.
+    void carve(int x, int fromY, int toY) {
+        for (int y = fromY; y <= toY; ++y) set(x, y, MineralType::mineralNone);
+    }
+    /// Where the Mulver's feet rest in cell (x, y).
+    static platform::Vec2 feetIn(int x, int y) {
+        return GameWorld::getRecountedFieldPos(x, y) + platform::Vec2{0, -RuvOruz::halfWorldBoxSize.y + 0.05f};
+    }
+
+    /// Builds the grid around cell (x, y) and starts the Mulver there; it settles for half a second.
+    void startAt(int x, int y);
+
+    MulverMove& move() const;
+    float life() const { return (*slot->activeProgressBars)[0]; }
+    float fuel() const { return (*slot->activeProgressBars)[1]; }
+    float& fuelBar() { return (*slot->activeProgressBars)[1]; }
+    platform::Vec2 position() const { return player->object().position(); }
+
+    ArrowMoveController& arrow(char which) const;
+    void press(char which) { arrow(which).onPressMove(); }
+    void release(char which) { arrow(which).onReleaseMove(); }
+
+    static constexpr float FRAME = 0.005f;
+    void frame(float seconds = FRAME) {
+        engine.runFrame(seconds);
+        now += seconds;
+    }
+    void run(float seconds) {
+        for (float t = 0; t < seconds - 1e-6f; t += FRAME) frame();
+    }
+    /// Runs until `done` holds or `limit` seconds pass; the seconds it took, or -1.
+    float runUntil(const std::function<bool()>& done, float limit) {
+        const float start = now;
+        while (now - start < limit) {
+            if (done()) return now - start;
+            frame();
+        }
+        return done() ? now - start : -1;
+    }
+};
+
+} // namespace mulver_test
