@@ -194,6 +194,16 @@ TEST_F(MulverWorld, aReviveAfterALeftDigLandsInTheCellTheMulverStoodIn) {
     EXPECT_TRUE(move().isDriving);
 }
 
+TEST_F(MulverWorld, aStoneFallingOnTheMulverKillsItAtFullLife) {
+    carve(50, 9987, 9989);
+    set(50, 9986, MineralType::mineral_stone);
+    startAt(50, 9989);
+    ASSERT_FLOAT_EQ(life(), 100);
+    ASSERT_GE(runUntil([&] { return player->isDead; }, 8), 0) << "the stone shakes and falls cell by cell onto it";
+    EXPECT_EQ(player->destroyPlayerType, PlayerTriggerTypes::DeathStone);
+    EXPECT_FLOAT_EQ(life(), 0);
+}
+
 TEST_F(MulverWorld, holdingDownOnTheGroundAlonePushesNothingAndSpendsNoFuel) {
     set(50, 0, MineralType::mineralImmortal);
     startAt(50, -1);

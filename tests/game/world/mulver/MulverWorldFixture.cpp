@@ -28,18 +28,26 @@ MulverWorld::MulverWorld() {
     slot->activeMaxVelY = 8;
     slot->activeDiggSpeed = 1.5f;
 
+    // The scene's controller stays inactive: its start sequence and screens are not under test, it only
+    // answers for the grid and the Mulver and moves them for revives.
     auto& controllerObject = platform::SceneObject::create("GameController");
+    controllerObject.setActive(false);
     controller = &controllerObject.add<GameController>();
+<<<<<<< HEAD
     // The world runs at once: the controller's own start sequence (bases, the Mulver, the HUD) and its
     // per-frame checks stay off, and the time it stopped at creation runs again.
     controller->setEnabled(false);
     platform::Engine::current().setTimeScale(1);
+=======
+    GameController::instance = controller;
+>>>>>>> mulver
 
     auto& arrowsObject = loader.instantiate("World/MulverArrows");
     arrows = arrowsObject.get<MulverInputManager>();
 }
 
 MulverWorld::~MulverWorld() {
+    if (GameController::instance == controller) GameController::instance = nullptr;
     tile_test::checkSpritesIn(nullptr);
     KVO::setContentLoader(nullptr);
     KVOConst::gameSavePath.clear();
