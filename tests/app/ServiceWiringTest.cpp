@@ -57,17 +57,10 @@ TEST(ServiceWiring, TheRealBootSceneSignsInAndTheGamesStartReachesTheDataFolder)
     for (int i = 0; i < 200 && !GCPurchase::get()->isInAppServiceConnected(); ++i) driver.runFrames(1);
     EXPECT_TRUE(GCPurchase::get()->isInAppServiceConnected()) << "the start-up connects the purchase manager";
 
-<<<<<<< HEAD
     // The start's consent step records tracking as allowed and tells the facade's hub, which then keeps events.
     GCAnalytics* hub = FacadeAnalyticsHub::ofFacade();
     ASSERT_TRUE(hub);
     EXPECT_NE(textOf(data / "preferences.json").find("\"adsTracking\""), std::string::npos);
-=======
-    // The start's consent step has allowed tracking; the game's start sends its events.
-    GCAnalytics* hub = FacadeAnalyticsHub::ofFacade();
-    ASSERT_TRUE(hub);
-    hub->updateTrackingStatus(true);
->>>>>>> control
     hub->trackStart();
     GameEvents::sendEventStartGame();
     driver.runFrames(2);

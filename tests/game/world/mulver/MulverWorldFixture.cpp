@@ -33,14 +33,7 @@ MulverWorld::MulverWorld() {
     auto& controllerObject = platform::SceneObject::create("GameController");
     controllerObject.setActive(false);
     controller = &controllerObject.add<GameController>();
-<<<<<<< HEAD
-    // The world runs at once: the controller's own start sequence (bases, the Mulver, the HUD) and its
-    // per-frame checks stay off, and the time it stopped at creation runs again.
-    controller->setEnabled(false);
-    platform::Engine::current().setTimeScale(1);
-=======
     GameController::instance = controller;
->>>>>>> mulver
 
     auto& arrowsObject = loader.instantiate("World/MulverArrows");
     arrows = arrowsObject.get<MulverInputManager>();
