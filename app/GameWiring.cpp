@@ -5,6 +5,7 @@
 #include "framework/gui/KVOGuiSoundHooks.h"
 #include "framework/localization/KVOFontMgr.h"
 #include "framework/localization/KVOLocalization.h"
+#include "framework/logging/KVOLogController.h"
 #include "framework/utils/KVOUtils.h"
 #include "game/screens/hud/GameActions.h"
 #include "game/world/cells/MineralType.h"
@@ -121,6 +122,7 @@ bool GameFacadeHooks::isAdsOpen() { return KVOAdsMgr::isAdsOpen(); }
 bool GameFacadeHooks::takeResumeFromAd() { return KVOAdsMgr::takeResumeFromAd(); }
 
 void GameFacadeHooks::showIntro() {
+    KVOLogController::logi("Showing the intro");
     if (IntroScriptActions* intro = IntroScriptActions::create()) intro->onShow();
 }
 

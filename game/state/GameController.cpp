@@ -205,6 +205,7 @@ void GameController::showHudAndResume() {
 }
 
 void GameController::createBases() {
+    KVOLogController::logi("Placing the bases");
     GameSaveData* slot = RuvOruz::game();
     if (!slot) return;
     if (!slot->basePosition || slot->basePosition->empty()) slot->randomBases();
@@ -299,6 +300,7 @@ void GameController::checkBackButton() {
     if (!KVOUtils::GetKeyDown(int(platform::Key::Escape))) return;
     if (timeScale() <= 0 || KVOAdsMgr::isAdsOpen() || isAnyTutorialOpened() || !isMulverAlive() || !isHudActive())
         return;
+    KVOLogController::logi("Paused by the back key");
     pauseGame();
     if (PauseActions* pausePanel = PauseActions::create()) pausePanel->onShow();
 }

@@ -40,8 +40,7 @@ void TeleportToBaseActions::onAwake(KVOData*) {
 
 void TeleportToBaseActions::OnCreateButton(platform::SceneObject& newButton, int position) {
     if (auto* row = newButton.get<ButtonTeleportToBaseScript>()) {
-        row->setBtnId(position - STATION_ROWS);
-        row->initAs(position, this);
+        row->initAs(position - STATION_ROWS, this);
     }
 }
 

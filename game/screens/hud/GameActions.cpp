@@ -538,6 +538,9 @@ void GameActions::onAwake(KVOData*) {
     services().addRewardedListener(this);
     if (auto* label = lRewardText.get()) label->setText("+" + std::to_string(Config::DIAMOND_FOR_ADS));
     balloonCtrl = object().get<BalloonController>();
+    BalloonObject::onTapped = [](int balloonID) {
+        if (auto* hud = find()) hud->onClickedBalloon(balloonID);
+    };
     if (auto* balloons = balloonCtrl.get()) {
         if (!balloons->services) balloons->services = std::make_shared<HudBalloonServices>();
         balloons->createBalloon();

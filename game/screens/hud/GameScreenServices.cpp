@@ -95,7 +95,7 @@ platform::Vec2 GameScreenServices::nearestBuiltBase(platform::Label* tvDistance)
 }
 
 void GameScreenServices::buyNewLife(int isFreeLife, float posX, float posY) {
-    if (auto* controller = GameController::instance) controller->buyNewLifeForMulvi(isFreeLife, posX, posY);
+    if (auto* controller = GameController::instance) controller->buyNewLifeForMulvi(isFreeLife != 0, posX, posY);
 }
 
 void GameScreenServices::restartBoss() {
@@ -250,12 +250,12 @@ std::string GameScreenServices::actionSprite(int actionType) {
 
 std::string GameScreenServices::mineralSprite(int mineralType) {
     auto* sprites = FactorySpriteManager::factory();
-    return sprites ? sprites->getMineral(mineralType) : std::string();
+    return sprites ? sprites->getMineral(MineralType(mineralType)).name : std::string();
 }
 
 std::string GameScreenServices::missionBoardSprite() {
     auto* sprites = FactorySpriteManager::factory();
-    return sprites ? sprites->boardIcoTexture : std::string();
+    return sprites ? sprites->boardIcoTexture.name : std::string();
 }
 
 void GameScreenServices::playLowFuel() {

@@ -111,8 +111,10 @@ void RefreshableABScript::updateText() {
         return;
     }
     if (icon) {
-        icon->object().setActive(true);
-        if (auto name = services().actionSprite(t); icon->spriteName() != name) icon->setSprite(name);
+        const std::string name = services().actionSprite(t);
+        // A sprite without a name would fill the slot with its colour.
+        icon->object().setActive(!name.empty());
+        if (icon->spriteName() != name) icon->setSprite(name);
     }
     const std::int16_t* items = countOf(*save, t);
     if (count) count->setText(items ? std::to_string(*items) : std::string());
