@@ -4,4 +4,3 @@
 MULVER_REGISTER_COMPONENT(MapActions)
 
 MapActions* MapActions::create() { return nullptr; }
-

@@ -4,4 +4,3 @@
 MULVER_REGISTER_COMPONENT(PauseActions)
 
 PauseActions* PauseActions::create() { return nullptr; }
-

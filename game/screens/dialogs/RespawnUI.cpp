@@ -4,4 +4,3 @@
 MULVER_REGISTER_COMPONENT(RespawnUI)
 
 RespawnUI* RespawnUI::create() { return nullptr; }
-

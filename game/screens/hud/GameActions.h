@@ -6,7 +6,11 @@
 
 #include <string>
 
-enum class CompasType : int { compasBuildBaseType = 1, compasNearBuildedBaseType = 2, compasNearBuildedBaseFreeType = 3 };
+enum class CompasType : int {
+    compasBuildBaseType = 1,
+    compasNearBuildedBaseType = 2,
+    compasNearBuildedBaseFreeType = 3
+};
 
 class GameActions : public TulvoPanel {
     MULVER_COMPONENT(GameActions, TulvoPanel)

@@ -4,4 +4,3 @@
 MULVER_REGISTER_COMPONENT(EndGamePanelActions)
 
 EndGamePanelActions* EndGamePanelActions::create() { return nullptr; }
-

@@ -4,4 +4,3 @@
 MULVER_REGISTER_COMPONENT(IntroScriptActions)
 
 IntroScriptActions* IntroScriptActions::create() { return nullptr; }
-
