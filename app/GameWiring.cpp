@@ -8,6 +8,7 @@
 #include "framework/logging/KVOLogController.h"
 #include "framework/utils/KVOUtils.h"
 #include "game/screens/hud/GameActions.h"
+#include "game/world/cells/MineralType.h"
 #include "game/screens/menu/IntroScriptActions.h"
 #include "game/screens/tutorials/TutorialGui.h"
 #include "game/state/Config.h"
@@ -152,7 +153,7 @@ void GameFacadeHooks::playAddingMineralToBackpack() {
 
 void GameFacadeHooks::showAchievementDialog(int mineralType) {
     if (!GameController::get()) return;
-    if (GameActions* hud = GameController::getMainUI()) hud->showAchievementDialog(mineralType);
+    if (GameActions* hud = GameController::getMainUI()) hud->showAchievementDialog(MineralType(mineralType));
 }
 
 void GameFacadeHooks::offerTutorialOnce(TutorialType type) {

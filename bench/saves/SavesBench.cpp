@@ -112,7 +112,7 @@ void worldGeneration(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(WorldGenerator::createWorld(false, 0, random));
 }
 
-/// Only the random numbers a generation draws, through the same interface.
+/// Only the random numbers a generation draws, each drawn on its own through the generator's interface.
 void worldGenerationDrawsOnly(benchmark::State& state) {
     platform::Random random;
     CountingDraws counter(random);

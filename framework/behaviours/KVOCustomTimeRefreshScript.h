@@ -5,45 +5,26 @@
 
 /// Calls `customUpdate` `updateNumberPerSecond` times a second of real time, paused or not,
 /// and `onUpdate` every frame before that.
-class KVOCustomTimeRefreshScript : public KVOFunctionsBase {
+class KVOCustomTimeRefreshScript : public ThrottledBehaviour<KVOFunctionsBase, ThrottleClock::Real> {
     MULVER_COMPONENT(KVOCustomTimeRefreshScript, KVOFunctionsBase)
 public:
-    virtual void customUpdate() = 0;
     virtual void onUpdate() {}
-    void forceUpdate() { customUpdate(); }
-
-    void onFrame() override;
 
 protected:
-    Throttle throttle;
-    float updateNumberPerSecond = 4;
+    void everyFrame() override { onUpdate(); }
 };
 
 /// The same on scaled game time: it stops calling `customUpdate` while the game is paused.
-class KVOCustomRealTimeRefreshScript : public KVOFunctionsBase {
+class KVOCustomRealTimeRefreshScript : public ThrottledBehaviour<KVOFunctionsBase, ThrottleClock::Game> {
     MULVER_COMPONENT(KVOCustomRealTimeRefreshScript, KVOFunctionsBase)
 public:
-    virtual void customUpdate() = 0;
     virtual void onUpdate() {}
-    void forceUpdate() { customUpdate(); }
-
-    void onFrame() override;
 
 protected:
-    Throttle throttle;
-    float updateNumberPerSecond = 4;
+    void everyFrame() override { onUpdate(); }
 };
 
 /// A throttled `customUpdate` on real time directly on `KVOBehaviour`, without countdown or per-frame hook.
-class CustomTimeRefreshScript : public KVOBehaviour {
+class CustomTimeRefreshScript : public ThrottledBehaviour<KVOBehaviour, ThrottleClock::Real> {
     MULVER_COMPONENT(CustomTimeRefreshScript, KVOBehaviour)
-public:
-    virtual void customUpdate() = 0;
-    void forceUpdate() { customUpdate(); }
-
-    void onFrame() override;
-
-protected:
-    Throttle throttle;
-    float updateNumberPerSecond = 4;
 };

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-/// The keys and vectors of the enciphered files. The app fills them from its settings at start; the defaults
-/// only serve local builds and tests. Never logged or shown.
+/// The keys and vectors of the enciphered files. They follow the account settings' "files" section (whose
+/// defaults only serve local builds and tests) unless set here. Never logged or shown.
 struct KVOCipherSettings {
     using Block = std::array<std::uint8_t, 16>;
 
@@ -19,6 +19,8 @@ struct KVOCipherSettings {
                                      0x65, 0x78, 0x74, 0x2d, 0x76, 0x65, 0x63, 0x31};
 
     /// The settings in force. Set them on the main thread before the first file is read.
-    static const KVOCipherSettings& current();
+    static KVOCipherSettings current();
     static void set(KVOCipherSettings settings);
+    /// Follows the account settings again.
+    static void reset();
 };

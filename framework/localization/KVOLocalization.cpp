@@ -4,6 +4,7 @@
 #include "framework/localization/KVOTextResources.h"
 #include "framework/logging/KVOConst.h"
 #include "framework/logging/KVOLogController.h"
+#include "platform/ui/Label.h"
 
 #include <algorithm>
 #include <set>
@@ -31,6 +32,12 @@ void KVOLocalization::load(std::vector<std::uint8_t> source) {
         KVOLogController::loge("The localization table names a language twice; it is not loaded");
         return;
     }
+
+    // Labels whose text is a key of the table show its text in the selected language.
+    platform::Label::setTextLookup([](std::string_view text) -> std::optional<std::string> {
+        if (!HasKey(text)) return std::nullopt;
+        return Get(text);
+    });
 
     std::vector<std::string> newLanguages;
     if (mLanguages.empty()) {
@@ -115,6 +122,8 @@ std::string KVOLocalization::Get(std::string_view key) {
     if (column < texts.size() && !texts[column].empty()) return texts[column];
     return texts.empty() ? std::string() : texts.front();
 }
+
+bool KVOLocalization::HasKey(std::string_view key) { return mDictionary.contains(std::string(key)); }
 
 bool KVOLocalization::HasLanguage(std::string_view languageName) {
     return std::find(mLanguages.begin(), mLanguages.end(), languageName) != mLanguages.end();

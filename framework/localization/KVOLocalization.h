@@ -26,6 +26,8 @@ public:
     /// "" for an empty key or an empty table.
     static std::string Get(std::string_view key);
     static bool HasLanguage(std::string_view languageName);
+    /// Whether the table has a row for the key.
+    static bool HasKey(std::string_view key);
 
     using LanguageIndices = std::map<std::string, int, std::less<>>;
     /// `newLanguages` is empty on a first load; on a merge it names the columns of the merged table.

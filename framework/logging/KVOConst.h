@@ -3,19 +3,24 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-/// A text shared between threads: written once by the start-up worker, read by the logo popup.
+/// A text shared between threads: written by the start-up chain (also from its worker), read by the logo popup.
+/// Every text written is also kept in order for a reader that must show each one, however quickly they follow.
 class SharedText {
 public:
     SharedText() = default;
     explicit SharedText(std::string text) : text_(std::move(text)) {}
     SharedText& operator=(std::string text) {
         std::lock_guard lock(mutex_);
+        if (written_.size() == keptTexts) written_.pop_front();
+        written_.push_back(text);
         text_ = std::move(text);
         return *this;
     }
@@ -23,10 +28,20 @@ public:
         std::lock_guard lock(mutex_);
         return text_;
     }
+    /// The oldest text written and not yet taken; none when every one was taken.
+    std::optional<std::string> takeWritten() {
+        std::lock_guard lock(mutex_);
+        if (written_.empty()) return std::nullopt;
+        std::string oldest = std::move(written_.front());
+        written_.pop_front();
+        return oldest;
+    }
 
 private:
+    static constexpr std::size_t keptTexts = 16;
     mutable std::mutex mutex_;
     std::string text_;
+    std::deque<std::string> written_;
 };
 
 /// Process-wide flags and settings. Flags that workers read or write are atomics.

@@ -7,6 +7,8 @@
 enum class ProgressType : std::int32_t {
     Life = 0,
     Fuel = 1,
+    /// The boss's life over its maximum; not a slot bar.
+    Boss = 2,
 };
 
 constexpr std::size_t barIndex(ProgressType type) { return static_cast<std::size_t>(type); }

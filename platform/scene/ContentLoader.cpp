@@ -121,12 +121,17 @@ void ContentLoader::importStyles(const XmlSource& source, pugi::xml_node element
     }
 }
 
-void ContentLoader::buildScene(std::string_view file, Scene& scene) {
+std::vector<SceneObject*> ContentLoader::buildScene(std::string_view file, Scene& scene, bool activate) {
     const std::string shown = "scenes/" + clean(file) + ".xml";
     const XmlSource source(root_ / shown, shown);
     const auto roots = ContentBuilder(*this, source).buildScene(scene);
-    for (const auto& [object, active] : roots)
-        if (object->isAlive()) object->setActive(active);
+    std::vector<SceneObject*> built;
+    for (const auto& [object, active] : roots) {
+        if (!object->isAlive()) continue;
+        if (activate) object->setActive(active);
+        built.push_back(object);
+    }
+    return built;
 }
 
 void ContentLoader::registerScene(Engine& engine, int buildIndex, std::string name, std::string file) {

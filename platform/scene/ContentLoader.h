@@ -43,8 +43,9 @@ public:
     /// Its fields and references are set before any create hook runs; its root keeps the file's active flag.
     SceneObject& instantiate(std::string_view path, SceneObject* parent = nullptr);
 
-    /// Fills `scene` from scenes/<file>.xml. Its roots activate, in order, once all of them are built.
-    void buildScene(std::string_view file, Scene& scene);
+    /// Fills `scene` from scenes/<file>.xml and returns its roots. They activate, in order, once all of them are
+    /// built; without `activate` they stay inactive, so that no hook runs (for checking content).
+    std::vector<SceneObject*> buildScene(std::string_view file, Scene& scene, bool activate = true);
     /// Registers scenes/<file>.xml (by default the scene's name) with the engine under a build index.
     void registerScene(Engine& engine, int buildIndex, std::string name, std::string file = {});
     /// Registers every scene that scenes/scenes.xml lists.

@@ -131,27 +131,32 @@ RoutineId Engine::startRoutine(Component& host, Routine routine) {
     if (!host.isAlive() || !host.object().activeInHierarchy() || !routine) return 0;
     const RoutineId id = nextRoutineId_++;
     routines_.push_back({id, Ref<Component>(&host), routine.release(), 0});
-    if (!stepRoutine(routines_.back())) {
-        auto it = std::find_if(routines_.begin(), routines_.end(), [id](auto& r) { return r.id == id; });
-        if (it != routines_.end()) {
-            if (it->handle) it->handle.destroy();
-            routines_.erase(it);
-        }
-        return 0;
-    }
-    return id;
+    return stepRoutine(id) ? id : 0;
 }
 
-bool Engine::stepRoutine(HostedRoutine& routine) {
-    auto handle = routine.handle;
-    routine.waited = 0;
+bool Engine::stepRoutine(RoutineId id) {
+    auto slot = [&]() -> HostedRoutine* {
+        auto it = std::find_if(routines_.begin(), routines_.end(), [id](auto& r) { return r.id == id; });
+        return it == routines_.end() ? nullptr : &*it;
+    };
+    HostedRoutine* entry = slot();
+    if (!entry || !entry->handle) return false;
+    // The step may start routines, which moves the list, or stop this one: keep what is needed by value.
+    const Routine::Handle handle = entry->handle;
+    const Ref<Component> host = entry->host;
+    entry->waited = 0;
+    stepping_.emplace_back(id, false);
     handle.resume();
+    const bool stopped = stepping_.back().second;
+    stepping_.pop_back();
+
     auto& promise = handle.promise();
-    if (promise.error) {
-        reportHookError("routine", routine.host.get(), promise.error);
+    if (promise.error) reportHookError("routine", host.get(), promise.error);
+    if (stopped || promise.error || handle.done()) {
+        handle.destroy();
+        if (HostedRoutine* after = slot()) after->handle = {};
         return false;
     }
-    if (handle.done()) return false;
     promise.wait.seconds =
         promise.wait.kind == RoutineWait::Kind::NextFrame ? float(time_.frameCount) : promise.wait.seconds;
     return true;
@@ -160,17 +165,19 @@ bool Engine::stepRoutine(HostedRoutine& routine) {
 void Engine::stopRoutine(RoutineId id) {
     for (auto& r : routines_)
         if (r.id == id && r.handle) {
-            r.handle.destroy();
+            // A routine stopped from inside its own step (or a step it started) is destroyed once that step returns.
+            auto running = std::find_if(stepping_.begin(), stepping_.end(), [&](auto& s) { return s.first == r.id; });
+            if (running != stepping_.end())
+                running->second = true;
+            else
+                r.handle.destroy();
             r.handle = {};
         }
 }
 
 void Engine::stopRoutinesOf(const Component& host) {
     for (auto& r : routines_)
-        if (r.handle && r.host.get() == &host) {
-            r.handle.destroy();
-            r.handle = {};
-        }
+        if (r.handle && r.host.get() == &host) stopRoutine(r.id);
 }
 
 void Engine::runRoutines(float scaledDelta, float realDelta) {
@@ -180,8 +187,7 @@ void Engine::runRoutines(float scaledDelta, float realDelta) {
         if (!r.handle) continue;
         Component* host = r.host.get();
         if (!host || !host->object().activeInHierarchy()) {
-            r.handle.destroy();
-            r.handle = {};
+            stopRoutine(r.id);
             continue;
         }
         auto& wait = r.handle.promise().wait;
@@ -192,20 +198,9 @@ void Engine::runRoutines(float scaledDelta, float realDelta) {
         case RoutineWait::Kind::RealSeconds: ready = (r.waited += realDelta) >= wait.seconds; break;
         case RoutineWait::Kind::Until: ready = !wait.condition || wait.condition(); break;
         }
-        if (!ready) continue;
-        // Stepping may start new routines, which may move the list; work on a copy of the entry.
-        HostedRoutine entry = r;
-        const bool alive = stepRoutine(entry);
-        auto& slot = routines_[i];
-        if (!slot.handle) continue; // stopped from inside its own step
-        if (!alive) {
-            slot.handle.destroy();
-            slot.handle = {};
-        } else {
-            slot.waited = entry.waited;
-        }
+        if (ready) stepRoutine(r.id);
     }
-    std::erase_if(routines_, [](auto& r) { return !r.handle; });
+    if (stepping_.empty()) std::erase_if(routines_, [](auto& r) { return !r.handle; });
 }
 
 void Engine::runFrame(float realDelta) {

@@ -125,7 +125,9 @@ private:
     RoutineId startRoutine(Component& host, Routine routine);
     void stopRoutine(RoutineId id);
     void stopRoutinesOf(const Component& host);
-    bool stepRoutine(HostedRoutine& routine);
+    /// Runs one step of a listed routine. False once it is over (finished, failed, or stopped during the step):
+    /// its frame is then destroyed, after the step has returned, and its slot emptied.
+    bool stepRoutine(RoutineId id);
     void runRoutines(float scaledDelta, float realDelta);
     void runStarts();
     void runHook(int hook);
@@ -144,6 +146,8 @@ private:
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<HostedRoutine> routines_;
     RoutineId nextRoutineId_ = 1;
+    // The routines whose steps are under way, innermost last, and whether each was stopped meanwhile.
+    std::vector<std::pair<RoutineId, bool>> stepping_;
 
     std::vector<std::unique_ptr<Component>> freedComponents_;
     std::vector<std::unique_ptr<SceneObject>> freedObjects_;

@@ -30,9 +30,9 @@ struct Reader {
     }
 };
 
-Aes128::Block parseVector(const std::string& hex, const std::string& source) {
+Aes128::Block parseVector(const std::string& hex, const std::string& source, const std::string& where) {
     Aes128::Block block{};
-    if (hex.size() != 32) fail(source, "\"backend.cipherVector\" must be 32 hexadecimal digits");
+    if (hex.size() != 32) fail(source, "\"" + where + "\" must be 32 hexadecimal digits");
     for (std::size_t i = 0; i < block.size(); ++i) {
         unsigned value = 0;
         for (char c : hex.substr(i * 2, 2)) {
@@ -44,7 +44,7 @@ Aes128::Block parseVector(const std::string& hex, const std::string& source) {
             else if (c >= 'A' && c <= 'F')
                 value |= unsigned(c - 'A' + 10);
             else
-                fail(source, "\"backend.cipherVector\" must be 32 hexadecimal digits");
+                fail(source, "\"" + where + "\" must be 32 hexadecimal digits");
         }
         block[i] = std::uint8_t(value);
     }
@@ -78,7 +78,22 @@ void AccountSettings::apply(AccountSettings& settings, std::string_view text, co
             if (value.contains("cipherVector")) {
                 std::string hex;
                 read.text(value["cipherVector"], "backend.cipherVector", hex);
-                next.backendCipherVector = parseVector(hex, source);
+                next.backendCipherVector = parseVector(hex, source, "backend.cipherVector");
+            }
+        } else if (section == "files") {
+            read.object(value, section);
+            read.known(value, section, {"cipherKey", "stringFileVector", "localizationCacheVector"});
+            if (value.contains("cipherKey")) {
+                read.text(value["cipherKey"], "files.cipherKey", next.fileCipherKey);
+                if (next.fileCipherKey.size() < 16) fail(source, "\"files.cipherKey\" needs at least 16 bytes");
+            }
+            for (auto [key, block] : {std::pair{"stringFileVector", &next.fileStringVector},
+                                      std::pair{"localizationCacheVector", &next.fileCacheVector}}) {
+                if (!value.contains(key)) continue;
+                std::string hex;
+                const std::string where = std::string("files.") + key;
+                read.text(value[key], where, hex);
+                *block = parseVector(hex, source, where);
             }
         } else if (section == "analytics") {
             read.object(value, section);

@@ -33,6 +33,13 @@ struct AccountSettings {
     std::string backendCipherKey = "MulverLocalKey16";
     Aes128::Block backendCipherVector = {0x6d, 0x75, 0x6c, 0x76, 0x65, 0x72, 0x2d, 0x62,
                                          0x61, 0x63, 0x6b, 0x65, 0x6e, 0x64, 0x2d, 0x31};
+    /// The data folder's enciphered files: the key text (its first 16 bytes are the key), the vector of the
+    /// string files and the vector of the localization cache.
+    std::string fileCipherKey = "mulver-local-key";
+    Aes128::Block fileStringVector = {0x4d, 0x75, 0x6c, 0x76, 0x65, 0x72, 0x2d, 0x73,
+                                      0x61, 0x76, 0x65, 0x2d, 0x76, 0x65, 0x63, 0x31};
+    Aes128::Block fileCacheVector = {0x4d, 0x75, 0x6c, 0x76, 0x65, 0x72, 0x2d, 0x74,
+                                     0x65, 0x78, 0x74, 0x2d, 0x76, 0x65, 0x63, 0x31};
     std::string analyticsSdkKey = "local-analytics";
     /// The local analytics file never grows beyond this; the oldest events go first.
     std::int64_t analyticsFileLimitBytes = 256 * 1024;

@@ -14,6 +14,23 @@ namespace platform {
 
 MULVER_REGISTER_COMPONENT(Label)
 
+namespace {
+
+Label::TextLookup& textLookup() {
+    static Label::TextLookup lookup;
+    return lookup;
+}
+
+} // namespace
+
+void Label::setTextLookup(TextLookup lookup) { textLookup() = std::move(lookup); }
+
+std::string Label::shownText() const {
+    if (const TextLookup& lookup = textLookup(); lookup && !text.empty())
+        if (auto shown = lookup(text)) return *std::move(shown);
+    return text;
+}
+
 void Label::describe(Describe<Label>& d) {
     d.field("text", &Label::text)
         .field("fontSize", &Label::fontSize)
@@ -51,7 +68,7 @@ std::string Label::facePath() const {
 
 Label::Key Label::currentKey() const {
     float ps = pixelScale();
-    return {text,
+    return {shownText(),
             std::max(1, int(std::lround(fontSize * ps))),
             size,
             facePath(),
@@ -71,7 +88,7 @@ const TextLayoutResult& Label::processText() {
     if (laidOutFor_ && *laidOutFor_ == key) return layout_;
     float ps = pixelScale();
     TextLayoutRequest request;
-    request.text = text;
+    request.text = key.text;
     request.markup = markup;
     request.pixelSize = key.pixelSize;
     request.minimumPixelSize = std::min(key.pixelSize, std::max(4, int(std::lround(6 * ps))));

@@ -4,8 +4,10 @@
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/Widget.h"
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -14,7 +16,8 @@ enum class TextEffect { None, Outline, Shadow };
 
 /// UTF-8 text in the widget's box: wrapped within its width, shrunk to fit, clamped or resizing the box,
 /// with colour markup "[rrggbb]...[-]", an outline or shadow, and alignment. It is rasterised at the window's
-/// real pixel size and kept until its text, size, colours or face change.
+/// real pixel size and kept until its text, size, colours or face change. A text that the text lookup knows (a
+/// localization key) shows the lookup's text instead.
 class Label : public Widget {
     MULVER_COMPONENT(Label, Widget)
 public:
@@ -36,7 +39,14 @@ public:
 
     static void describe(Describe<Label>& d);
 
+    /// What a label whose text is `text` shows instead; none shows the text as it is.
+    using TextLookup = std::function<std::optional<std::string>(std::string_view text)>;
+    /// One lookup for every label (the game's localization table); none to show texts as they are.
+    static void setTextLookup(TextLookup lookup);
+
     void setText(std::string newText) { text = std::move(newText); }
+    /// The text as the label shows it: through the text lookup.
+    std::string shownText() const;
     /// Lays the text out now (resizing the box where the overflow says so) and returns the layout, in pixels.
     const TextLayoutResult& processText();
     /// Window pixels per UI unit of this label, with its scale.

@@ -1,24 +1,18 @@
 #pragma once
 
-#include "platform/ui/Tween.h"
+#include "platform/ui/ValueTween.h"
 
 namespace platform {
 
 /// Recolours the widgets on its object.
-class TweenColor : public Tween {
+class TweenColor : public ValueTween<TweenColor, Color> {
     MULVER_COMPONENT(TweenColor, Tween)
 public:
     Color from = Color::white();
     Color to = Color::white();
 
-    static void describe(Describe<TweenColor>& d) { d.field("from", &TweenColor::from).field("to", &TweenColor::to); }
-    /// Tweens an object's widget colour from its present value to `to` over `duration` seconds, adding the tween if
-    /// needed.
-    static TweenColor& begin(SceneObject& object, float duration, Color to);
     Color current() const;
-
-protected:
-    void apply(float eased, bool finished) override;
+    void set(Color value);
 };
 
 } // namespace platform

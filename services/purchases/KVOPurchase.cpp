@@ -81,8 +81,21 @@ void KVOPurchase::recheckPurchase() {
     });
 }
 
-void KVOPurchase::onPurchaseItem(const std::string& ski, Done done) {
+void KVOPurchase::keepRequest(Done done) {
+    if (auto waiting = std::exchange(delFinishBuying, {}))
+        KVO::runOnMain([waiting = std::move(waiting)] { waiting(KVOPurchaseResponse::FailedOrCancel); });
     delFinishBuying = std::move(done);
+    const std::uint64_t request = ++requestNumber_;
+    KVOThread::onPostStart(this, STORE_ANSWER_TIMEOUT_MS, [self = platform::Ref<KVOPurchase>(this), request] {
+        KVOPurchase* live = self.get();
+        if (!live || live->requestNumber_ != request || !live->delFinishBuying) return;
+        KVOLogController::logw("The store did not answer in time; the request ends as not bought");
+        live->finishBuyingWithState(KVOPurchaseResponse::FailedOrCancel);
+    });
+}
+
+void KVOPurchase::onPurchaseItem(const std::string& ski, Done done) {
+    keepRequest(std::move(done));
     if (!isInAppServiceConnected()) {
         KVOLogController::loge("Iaps service is not connected!!!");
         finishBuyingWithState(KVOPurchaseResponse::FailedOrCancel);
@@ -138,7 +151,7 @@ void KVOPurchase::onProductDelivered(bool ok, const std::string& message, const 
 }
 
 void KVOPurchase::onRestorePurchase(Done done) {
-    delFinishBuying = std::move(done);
+    keepRequest(std::move(done));
     if (!isInAppServiceConnected()) {
         KVOLogController::loge("Iaps service is not connected!!!");
         finishBuyingWithState(KVOPurchaseResponse::FailedOrCancel);

@@ -4,6 +4,7 @@
 #include "framework/facade/KVOPurchaseService.h"
 #include "services/purchases/KVOPurchaseItem.h"
 
+#include <cstdint>
 #include <optional>
 #include <set>
 #include <string>
@@ -16,6 +17,9 @@ class KVOPurchase : public KVOBehaviour, public KVOPurchaseService {
     MULVER_COMPONENT(KVOPurchase, KVOBehaviour)
 public:
     static constexpr int STORE_CALL_DELAY_MS = 50;
+    /// Real time a store may take to answer a purchase or restore before it ends as not bought; a later
+    /// delivery is still granted.
+    static constexpr int STORE_ANSWER_TIMEOUT_MS = 120'000;
 
     static inline std::set<std::string> knownProducts;
 
@@ -49,9 +53,14 @@ public:
     Done delFinishBuying;
 
 private:
+    /// Keeps the callback of a new request. One still waiting is answered as not bought first, so that every
+    /// request ends once, and a store that stays silent ends the request after the timeout.
+    void keepRequest(Done done);
     void onStoreInitialized(bool ok, const std::string& message);
     void onProductBought(bool ok, const std::string& message, const std::optional<std::string>& storeId);
     void onProductDelivered(bool ok, const std::string& message, const std::optional<std::string>& storeId);
     void onProductRestored(bool ok, const std::string& message, const std::optional<std::string>& storeId);
     void onRestoreDone();
+
+    std::uint64_t requestNumber_ = 0;
 };

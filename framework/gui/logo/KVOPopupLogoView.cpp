@@ -46,12 +46,18 @@ bool KVOPopupLogoView::isCountrySet(const std::string& country) {
 }
 
 void KVOPopupLogoView::onCreated() {
+    // Texts written before the popup existed are not its to show.
+    while (KVOConst::KVOStatus.takeWritten()) {}
     updateStatus();
     if (auto* panel = mLangPanel.get()) panel->onHide();
 }
 
 void KVOPopupLogoView::updateStatus() {
-    if (auto* label = tvState.get()) label->setText(KVOConst::KVOStatus.get());
+    // One text a frame, in the order written: the start-up chain writes several within one frame.
+    auto* label = tvState.get();
+    if (!label) return;
+    auto next = KVOConst::KVOStatus.takeWritten();
+    label->setText(next ? *std::move(next) : KVOConst::KVOStatus.get());
 }
 
 void KVOPopupLogoView::onShowWithDelegate(bool isFirstOpen, DelegateOnDialogClicked onChoosedLanguage) {

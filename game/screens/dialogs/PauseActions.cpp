@@ -1,6 +1,115 @@
-// provisional: completed by its owner
 #include "game/screens/dialogs/PauseActions.h"
+
+#include "framework/gui/DialogUtils.h"
+#include "framework/localization/KVOLoc.h"
+#include "framework/threads/KVOThread.h"
+#include "framework/utils/KVOUtils.h"
+#include "game/screens/hud/GameScreenServices.h"
+#include "game/state/GameSaveData.h"
+#include "game/state/RuvOruz.h"
+#include "framework/files/KVOFilesUtils.h"
+#include "framework/logging/KVOConst.h"
+#include "game/state/saves/MulverUtils.h"
+#include "services/game_services/KVOGame.h"
 
 MULVER_REGISTER_COMPONENT(PauseActions)
 
-PauseActions* PauseActions::create() { return nullptr; }
+namespace {
+
+/// Every panel but the loading screen hidden, the loading screen shown, then `leave` 50 ms later.
+void leaveGame(std::function<void()> leave) {
+    KVOUtils::updateTime(0);
+    KVO::hideAllIfExist();
+    KVO::startLoadingScreen();
+    KVOThread::onPostStart(KVO::instance(), PauseActions::LEAVE_DELAY_MS, std::move(leave));
+}
+
+/// A temporary save left behind by an interrupted game is dropped on the way to the main menu.
+void removeTemporarySave() {
+    if (KVOConst::gameSavePath.empty()) return;
+    auto& files = KVOFilesUtils::fileSystem();
+    const std::string folder = KVOConst::gameSavePath + MulverUtils::SLOT_FOLDER;
+    (void)files.createDirectories(folder);
+    const std::string temp = folder + MulverUtils::TEMP_SAVE;
+    if (files.exists(temp)) (void)files.remove(temp);
+}
+
+} // namespace
+
+void PauseActions::describe(platform::Describe<PauseActions>& d) {
+    d.handler("onClickedResume", &PauseActions::onClickedResume)
+        .handler("onClickedRestart", &PauseActions::onClickedRestart)
+        .handler("onClickedMainMenu", &PauseActions::onClickedMainMenu)
+        .handler("onClickedLoad", &PauseActions::onClickedLoad)
+        .handler("onClickedRemoveAds", &PauseActions::onClickedRemoveAds);
+}
+
+PauseActions* PauseActions::create() { return KVOGuiPanelInterface::create<PauseActions>("NEWUI/PauseActions", "PauseActions"); }
+
+void PauseActions::onShowUpdate() {
+    KVOUtils::updateTime(0);
+    checkNet();
+    if (auto* facade = RuvOruz::get()) facade->saveAchievements();
+}
+
+void PauseActions::checkNet() {
+    if (isWorking) return;
+    KVOThread::onStart(
+        KVO::instance(),
+        [this] {
+            isWorking = true;
+            GameScreenServices::get().checkInternetConnection();
+        },
+        [self = platform::Ref<PauseActions>(this)] {
+            if (auto* pause = self.get()) pause->isWorking = false;
+        });
+}
+
+void PauseActions::onClickedResume() {
+    onClickClose();
+    GameScreenServices::get().resumeGame();
+}
+
+void PauseActions::onClickedRestart() {
+    DialogUtils::showDialogYesNo(KVOLoc::Get("dialog_restart_question"), KVOLoc::Get("dialog_save_title_main"),
+                                 [self = platform::Ref<PauseActions>(this)](int, KVODialogButtonType answer) {
+                                     if (answer != KVODialogButtonType::DialogOK) return;
+                                     if (auto* pause = self.get()) pause->restartGame();
+                                 });
+}
+
+void PauseActions::restartGame() {
+    leaveGame([] {
+        auto* facade = RuvOruz::get();
+        auto* save = RuvOruz::game();
+        if (!facade || !save) return;
+        const int world = save->worldTypeID;
+        save->restartGame(world);
+        facade->saveGame();
+        KVO::onLoadScene(world + 2, true);
+    });
+}
+
+void PauseActions::onClickedMainMenu() {
+    leaveGame([] {
+        auto* facade = RuvOruz::get();
+        if (!facade) return;
+        facade->saveAchievements();
+        facade->forceSaveWithOldFiles();
+        facade->activeSaveSlot = -1;
+        removeTemporarySave();
+        KVO::onLoadScene(1, true);
+    });
+}
+
+void PauseActions::onClickedLoad() {
+    KVO::hideAllIfExist();
+    KVOUtils::updateTime(0);
+    GameScreenServices::get().openLoadList([] { GameScreenServices::get().resumeGame(); });
+}
+
+void PauseActions::onClickedRemoveAds() {
+    GameScreenServices::get().purchase(KVOGame::IAP_REMOVE_ADS(), [self = platform::Ref<PauseActions>(this)](bool) {
+        if (auto* pause = self.get()) pause->onShowUpdate();
+    });
+}

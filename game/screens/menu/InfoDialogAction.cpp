@@ -1,9 +1,32 @@
-// provisional: completed by its owner
 #include "game/screens/menu/InfoDialogAction.h"
+
+#include "platform/ui/Label.h"
+#include "platform/ui/UISprite.h"
 
 MULVER_REGISTER_COMPONENT(InfoDialogAction)
 
-InfoDialogAction* InfoDialogAction::create() { return nullptr; }
-InfoDialogAction* InfoDialogAction::onShowAs(const std::string&, const std::string&, const std::string&) {
+void InfoDialogAction::describe(platform::Describe<InfoDialogAction>& d) {
+    d.field("tvMessage", &InfoDialogAction::tvMessage)
+        .field("tvName", &InfoDialogAction::tvName)
+        .field("icoSprite", &InfoDialogAction::icoSprite);
+}
+
+InfoDialogAction* InfoDialogAction::create() {
+    return KVOGuiPanelInterface::create<InfoDialogAction>("NEWUI/InfoDialogAction", "InfoDialogAction");
+}
+
+InfoDialogAction* InfoDialogAction::onShowAs(const std::string& message, const std::string& name,
+                                             const std::string& textureName) {
+    showInfoMessage(message, name, textureName);
+    destroyOnHide = true;
+    onShow();
     return this;
+}
+
+void InfoDialogAction::showInfoMessage(const std::string& message, const std::string& name,
+                                       const std::string& textureName) {
+    const std::string shown = message.size() < SHORT_MESSAGE ? message + "\n\n\n" : message;
+    if (icoSprite) icoSprite->sprite = platform::SpriteName(textureName);
+    if (tvMessage) tvMessage->setText(shown);
+    if (tvName) tvName->setText(name);
 }

@@ -72,7 +72,9 @@ void BackpackActions::onShowUpdate() {
 
 void BackpackActions::onNotifyFromButton(int, int) { onShowUpdate(); }
 
-void BackpackActions::onClickedInfo() { ShopsGame::get().showInfoDialog("info_backpack_hint", "info_backpack", ShopSprites::part(4)); }
+void BackpackActions::onClickedInfo() {
+    ShopsGame::get().showInfoDialog("info_backpack_hint", "info_backpack", ShopSprites::part(4));
+}
 
 void BackpackButtonScript::describe(platform::Describe<BackpackButtonScript>& d) {
     d.field("mineralSprite", &BackpackButtonScript::mineralSprite)
@@ -246,7 +248,9 @@ void SellShopActions::onSellAllClicked() {
     onShowUpdate();
 }
 
-void SellShopActions::onClickInfo() { ShopsGame::get().showInfoDialog("info_sell_hint", "info_sell", ShopSprites::coin); }
+void SellShopActions::onClickInfo() {
+    ShopsGame::get().showInfoDialog("info_sell_hint", "info_sell", ShopSprites::coin);
+}
 
 void SellButton::describe(platform::Describe<SellButton>& d) {
     d.field("mineralSprite", &SellButton::mineralSprite)

@@ -92,9 +92,7 @@ void BuyActionsShopActions::onAwake(KVOData*) {
         counter->setActive(false);
         strip->setActive(true);
         if (auto* grid = strip->get<platform::Grid>()) grid->reposition();
-    } catch (...) {
-        KVOLogController::logexc(std::current_exception(), "BuyActionsShopActions set-up");
-    }
+    } catch (...) { KVOLogController::logexc(std::current_exception(), "BuyActionsShopActions set-up"); }
 }
 
 void BuyActionsShopActions::OnCreateButton(platform::SceneObject& newButton, int position) {
@@ -139,7 +137,8 @@ float ActionButtonBuyScript::price() const {
     const int type = int(actionButtonType);
     if (type < 0 || type >= ITEMS_SOLD) return 0;
     GameSaveData* slot = shop_slot::slot();
-    return EconomyLogic::getDiscountedCost(Config::ACTION_COST[std::size_t(type)], slot ? slot->activeItemCostBonus : 0);
+    return EconomyLogic::getDiscountedCost(Config::ACTION_COST[std::size_t(type)],
+                                           slot ? slot->activeItemCostBonus : 0);
 }
 
 int ActionButtonBuyScript::owned() const { return ownedCount(int(actionButtonType)); }
@@ -280,7 +279,8 @@ void ActionBackpackSelectableScript::selectButtonForTutorial() {
 }
 
 void ActionSelectedBtnScript::describe(platform::Describe<ActionSelectedBtnScript>& d) {
-    d.field("deleteBtn", &ActionSelectedBtnScript::deleteBtn).field("spriteButton", &ActionSelectedBtnScript::spriteButton);
+    d.field("deleteBtn", &ActionSelectedBtnScript::deleteBtn)
+        .field("spriteButton", &ActionSelectedBtnScript::spriteButton);
     d.handler("onClickedButton", &ActionSelectedBtnScript::onClickedButton);
 }
 
@@ -292,7 +292,10 @@ void ActionSelectedBtnScript::refresh() {
     GameSaveData* slot = shop_slot::slot();
     const int id = slot ? slot->getActionIdForPos(btnID) : GameSaveData::EMPTY_QUICK_SLOT;
     const bool empty = id > EMPTY_SLOT_ABOVE;
-    if (spriteButton) spriteButton->setSprite(empty ? std::string() : ShopSprites::action(id));
+    if (auto* picture = spriteButton.get()) {
+        picture->object().setActive(!empty);
+        if (!empty) picture->setSprite(ShopSprites::action(id));
+    }
     if (deleteBtn) deleteBtn->setActive(!empty);
     if (auto* button = btn.get()) {
         if (empty)

@@ -109,7 +109,9 @@ bool BuyFuelShopActions::canBuy() const {
 }
 
 void BuyFuelShopActions::updateButton() {
-    if (tvCost) tvCost->setText(RuvOruz::showMoney(std::uint64_t(std::max<std::int64_t>(0, platform::truncToLong(costNeeded)))));
+    if (tvCost)
+        tvCost->setText(
+            RuvOruz::showMoney(std::uint64_t(std::max<std::int64_t>(0, platform::truncToLong(costNeeded)))));
     if (auto* button = btnBuy.get()) {
         if (canBuy())
             button->enableBtn();
@@ -137,7 +139,9 @@ void BuyFuelShopActions::onBtnBuyClicked() {
 }
 
 void AskIAPAction::describe(platform::Describe<AskIAPAction>& d) {
-    d.field("tvTitle", &AskIAPAction::tvTitle).field("tvDesc", &AskIAPAction::tvDesc).field("tvPrice", &AskIAPAction::tvPrice);
+    d.field("tvTitle", &AskIAPAction::tvTitle)
+        .field("tvDesc", &AskIAPAction::tvDesc)
+        .field("tvPrice", &AskIAPAction::tvPrice);
     d.handler("onBuy", &AskIAPAction::onBuy).handler("closeWithoutBuying", &AskIAPAction::closeWithoutBuying);
 }
 
@@ -151,7 +155,8 @@ AskIAPAction* AskIAPAction::onShowAs(CoinSpendType type) {
     const std::string id = std::to_string(index);
     if (tvTitle) tvTitle->setText(KVOLoc::Get("dialog_buy_iap_" + id));
     if (tvDesc) tvDesc->setText(KVOLoc::Get("dialog_buy_iap_desc_" + id));
-    if (tvPrice && index >= 0 && index < int(PRICE_TABLE.size())) tvPrice->setText(std::to_string(PRICE_TABLE[std::size_t(index)]));
+    if (tvPrice && index >= 0 && index < int(PRICE_TABLE.size()))
+        tvPrice->setText(std::to_string(PRICE_TABLE[std::size_t(index)]));
     onShow();
     return this;
 }

@@ -140,7 +140,8 @@ bool MissionsButtonScript::refreshViewForMission() {
         text = KVOLoc::Get("mission_dig_deep") + " " + std::to_string(target);
     } else if (isTreasure(type)) {
         icon = ShopSprites::mineral(type, shop_slot::world());
-        text = KVOLoc::Get("mission_mineral") + "\n" + std::to_string(target) + " " + KVOLoc::Get("mission_tresure_level");
+        text =
+            KVOLoc::Get("mission_mineral") + "\n" + std::to_string(target) + " " + KVOLoc::Get("mission_tresure_level");
     } else {
         icon = ShopSprites::mineral(type, shop_slot::world());
         text = KVOLoc::Get("mission_mineral") + "\n" + std::to_string(target) + " " + shop_slot::mineralName(type);
@@ -159,9 +160,7 @@ bool MissionsButtonScript::checkMission() {
             return !missionIsDone;
         }
         show(icoOk, false);
-    } catch (...) {
-        KVOLogController::logexc(std::current_exception(), "MissionsButtonScript.checkMission");
-    }
+    } catch (...) { KVOLogController::logexc(std::current_exception(), "MissionsButtonScript.checkMission"); }
     return false;
 }
 
@@ -210,7 +209,8 @@ void MissionsActions::describe(platform::Describe<MissionsActions>& d) {
 
 void MissionsActions::sortMissions(std::vector<int>& types) {
     std::vector<std::pair<int, bool>> keyed;
-    for (int type : types) keyed.emplace_back(type, MissionsButtonScript::canCloseTaskChecker(nullptr, missionOf(type)));
+    for (int type : types)
+        keyed.emplace_back(type, MissionsButtonScript::canCloseTaskChecker(nullptr, missionOf(type)));
     std::ranges::sort(keyed, [](const auto& x, const auto& y) {
         if (x.second != y.second) return x.second;
         return x.second ? x.first < y.first : x.first > y.first;

@@ -60,7 +60,7 @@ void NewPlayerUnlockActions::describe(platform::Describe<NewPlayerUnlockActions>
 
 NewPlayerUnlockActions* NewPlayerUnlockActions::create() {
     return KVOGuiPanelInterface::create<NewPlayerUnlockActions>("NEWUI/NewPlayerUnlockActions",
-                                                               "NewPlayerUnlockActions");
+                                                                "NewPlayerUnlockActions");
 }
 
 int NewPlayerUnlockActions::unlockedLook() {

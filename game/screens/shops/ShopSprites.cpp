@@ -1,5 +1,6 @@
 #include "game/screens/shops/ShopSprites.h"
 
+#include "game/state/media/FactorySpriteManager.h"
 #include "game/world/cells/MineralType.h"
 
 #include <array>
@@ -16,8 +17,8 @@ struct WorldArt {
 constexpr std::array<WorldArt, 3> WORLD_ART{{{"grass", 29, 6}, {"ice", 20, 9}, {"cloud", 20, 9}}};
 
 constexpr std::array<std::string_view, 8> ACTION_SPRITES{
-    "icons/item_medkit",      "icons/item_fuel",          "icons/item_teleport", "icons/item_bomb_small",
-    "icons/item_bomb_huge",   "icons/item_wooden_holder", "icons/item_metal_holder", ShopSprites::diamond};
+    "icons/item_medkit",    "icons/item_fuel",          "icons/item_teleport",     "icons/item_bomb_small",
+    "icons/item_bomb_huge", "icons/item_wooden_holder", "icons/item_metal_holder", ShopSprites::diamond};
 constexpr std::array<std::string_view, 3> MISSION_SPRITES{"ui/mission_depth", "ui/mission_gold", "shops/score"};
 constexpr int PARTS = 12;
 constexpr int LOOKS = 4;
@@ -29,6 +30,12 @@ const WorldArt& artOf(int world) { return WORLD_ART[world >= 0 && world < int(WO
 } // namespace
 
 std::string ShopSprites::mineral(int code, int world) {
+    // The scene's own table of its world, when the scene has one: empty where the world lacks the code.
+    if (const FactorySpriteManager* factory = FactorySpriteManager::factory();
+        factory && !factory->mineralTexture.empty())
+        return code >= 0 && std::size_t(code) < factory->mineralTexture.size()
+                   ? factory->mineralTexture[std::size_t(code)].name
+                   : std::string();
     const WorldArt& art = artOf(world);
     if (code >= 0 && code < art.minerals) return fmt::format("minerals/{}_{:02}", art.name, code);
     if (code == int(MineralType::mineral_coins)) return "minerals/diamond";

@@ -44,8 +44,7 @@ public:
     /// Plays a named sound when sound is on.
     virtual void playSound(std::string_view name);
     /// Opens the info dialog with the texts of these keys.
-    virtual void showInfoDialog(const std::string& messageKey, const std::string& titleKey,
-                                const std::string& sprite);
+    virtual void showInfoDialog(const std::string& messageKey, const std::string& titleKey, const std::string& sprite);
     /// Opens the diamond shop; `onClose` runs when it closes.
     virtual void showDiamondShop(DelegateOnDialogClicked onClose);
     /// Grants the rewards under `label` and shows them.

@@ -67,7 +67,9 @@ int StatisticsPanelActions::getMulverLevel() {
     return sum;
 }
 
-const std::vector<int>& StatisticsPanelActions::idsForWorld(int world) { return world == 0 ? IDS_WORLD_1 : IDS_WORLD_2; }
+const std::vector<int>& StatisticsPanelActions::idsForWorld(int world) {
+    return world == 0 ? IDS_WORLD_1 : IDS_WORLD_2;
+}
 
 int StatisticsPanelActions::getCountOfGrid() { return int(idsForWorld(shop_slot::world()).size()); }
 
@@ -101,9 +103,7 @@ void StatisticsPanelActions::onShowUpdate() {
             KVO::checkInternetConnection();
             if (btnAds) btnAds->setActive(false);
         }
-    } catch (...) {
-        KVOLogController::logexc(std::current_exception(), "StatisticsPanelActions.onShowUpdate");
-    }
+    } catch (...) { KVOLogController::logexc(std::current_exception(), "StatisticsPanelActions.onShowUpdate"); }
 }
 
 void StatisticsPanelActions::onShowLateUpdate() {
@@ -168,7 +168,8 @@ void StatisticsButtonScript::initButton() {
             name = shop_slot::mineralName(id);
             counter = std::to_string(shop_slot::countAt(slot->activeTotalMinerals, id));
         } else if (id == 29) {
-            picture = ShopSprites::mission(0), name = named("stats_total_deep"), counter = std::to_string(slot->totalHeight);
+            picture = ShopSprites::mission(0), name = named("stats_total_deep"),
+            counter = std::to_string(slot->totalHeight);
         } else if (id == 30) {
             picture = ShopSprites::mission(1), name = named("stats_total_money"), counter = money(slot->totalMoney);
         } else if (id == 37) {
@@ -200,9 +201,7 @@ void StatisticsButtonScript::initButton() {
             tvName->setText(name);
             tvName->color = platform::Color::white();
         }
-    } catch (...) {
-        KVOLogController::logexc(std::current_exception(), "StatisticsButtonScript.initButton");
-    }
+    } catch (...) { KVOLogController::logexc(std::current_exception(), "StatisticsButtonScript.initButton"); }
 }
 
 void ScoreTableScript::describe(platform::Describe<ScoreTableScript>& d) {

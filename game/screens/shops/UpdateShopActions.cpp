@@ -213,6 +213,7 @@ void UpgradeItemScript::showReturnMoneyDialog() {
 
 void UpgradeItemScript::onShowInfoFor() {
     const std::string id = std::to_string(part());
-    const std::string sprite = part() >= 0 && part() < UpdateShopActions::ROWS ? texUpgradeTable[std::size_t(part())] : "";
+    const std::string sprite =
+        part() >= 0 && part() < UpdateShopActions::ROWS ? texUpgradeTable[std::size_t(part())] : "";
     ShopsGame::get().showInfoDialog("info_upgrade_hint_for_" + id, "info_upgrade_title_" + id, sprite);
 }

@@ -1,6 +1,7 @@
 #include "game/screens/store/IAPButtonCheckerScript.h"
 
 #include "framework/logging/KVOConst.h"
+#include "framework/utils/KVOUtils.h"
 #include "game/state/RuvOruz.h"
 #include "platform/ui/Button.h"
 #include "services/game_services/KVOGame.h"
@@ -14,9 +15,11 @@ void IAPButtonCheckerScript::onStarted() {
 
 void IAPButtonCheckerScript::customUpdate() {
     KVO* facade = KVO::instance();
-    const bool removed = !RuvOruz::areAdsAvailable() ||
-                         (facade && (facade->isProductBought(KVOGame::IAP_REMOVE_ADS()) ||
-                                     facade->isProductBought(KVOGame::IAP_REMOVE_ADS_OLD_IOS())));
+    // The older id exists only in the iOS catalogue; asking for it elsewhere is an error of the store's.
+    const bool removed =
+        !RuvOruz::areAdsAvailable() ||
+        (facade && (facade->isProductBought(KVOGame::IAP_REMOVE_ADS()) ||
+                    (KVOUtils::isiOS() && facade->isProductBought(KVOGame::IAP_REMOVE_ADS_OLD_IOS()))));
     if (removed) {
         object().setActive(false);
         return;

@@ -6,12 +6,14 @@
 #include "game/state/Config.h"
 #include "game/state/EventSpendOn.h"
 #include "game/state/RuvOruz.h"
+#include "game/state/media/FactorySoundManager.h"
 #include "platform/scene/Engine.h"
 
 #include <vector>
 
 namespace {
 
+/// Full-screen ads pause the music; effects go on.
 constexpr const char* MUSIC_BUS = "Music";
 
 Config* config() { return RuvOruz::get() ? RuvOruz::cf() : nullptr; }
@@ -61,11 +63,11 @@ void RuvOruzGrants::setTrackingAllowed() {
 }
 
 void RuvOruzGrants::pauseAllAudio() {
-    if (platform::Engine::exists()) KVOAudio::get().pauseBus(MUSIC_BUS);
+    if (FactorySoundManager::factory()) KVOAudio::get().pauseBus(MUSIC_BUS);
 }
 
 void RuvOruzGrants::resumeAllAudio() {
-    if (platform::Engine::exists()) KVOAudio::get().unpauseBus(MUSIC_BUS);
+    if (FactorySoundManager::factory()) KVOAudio::get().unpauseBus(MUSIC_BUS);
 }
 
 std::int32_t RuvOruzGrants::activeSceneIndex() const {
@@ -78,8 +80,10 @@ void RuvOruzGrants::refreshSpecialPacks() {
 
 void RuvOruzGrants::showGrantedPurchase(const PurchaseReward& reward) {
     std::vector<GlobalRewardItems> items;
-    if (reward.diamonds > 0) items.push_back(GlobalRewardItems::create(reward.diamonds, "diament", RewardType::REWARD_COINS));
-    if (reward.money > 0) items.push_back(GlobalRewardItems::create(reward.money, "ico_money", RewardType::REWARD_MONEY));
+    if (reward.diamonds > 0)
+        items.push_back(GlobalRewardItems::create(reward.diamonds, "diament", RewardType::REWARD_COINS));
+    if (reward.money > 0)
+        items.push_back(GlobalRewardItems::create(reward.money, "ico_money", RewardType::REWARD_MONEY));
     if (items.empty()) return;
     if (RewardAchieveGUI* dialog = RewardAchieveGUI::create())
         dialog->onShowAlreadyGranted(EventSpendOn::Earn_BoughtPackage, items, false);

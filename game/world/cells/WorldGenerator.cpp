@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -19,6 +21,85 @@ public:
 
 private:
     platform::Random& random_;
+};
+
+/// The generator's draws taken a block at a time: the same values, in the same order, as `Random::range`
+/// would give for the same ranges, and the generator is left just past the last value used.
+///
+/// Each value is min + (max - min) * u for a uniform u that depends only on its place in the stream, so
+/// the u are drawn ahead in bulk and a cell's decisions never wait on a call into the generator.
+class BlockDraws {
+public:
+    static constexpr std::size_t BLOCK = 4096;
+    /// A cell takes at most this many draws; `at` may look this far ahead.
+    static constexpr std::size_t LOOKAHEAD = 4;
+
+    explicit BlockDraws(platform::Random& random) : random_(random), ahead_(random), blockStart_(random) { refill(); }
+    BlockDraws(const BlockDraws&) = delete;
+    BlockDraws& operator=(const BlockDraws&) = delete;
+
+    /// The uniform value `offset` places past the cursor.
+    float uniform(std::size_t offset) const { return units_[cursor_ + offset]; }
+    /// The value a draw from min to max would give `offset` places past the cursor.
+    float at(std::size_t offset, float min, float max) const { return scaled(uniform(offset), min, max); }
+    static float scaled(float unit, float min, float max) {
+        const float v = min + (max - min) * unit;
+        return v > max ? max : v;
+    }
+    void advance(std::size_t used) {
+        cursor_ += used;
+        if (cursor_ + LOOKAHEAD > units_.size()) refill();
+    }
+    /// The values from the cursor on; at least `LOOKAHEAD` of them.
+    const float* window() const { return units_.data() + cursor_; }
+    std::size_t available() const { return units_.size() - cursor_; }
+    /// A draw in the shape of `WorldGenerator::Draws`, for the cells that go one draw at a time.
+    float range(float min, float max) {
+        const float v = at(0, min, max);
+        advance(1);
+        return v;
+    }
+    /// Puts the generator just past the values used, as if each had been drawn on its own.
+    void finish() {
+        std::uint64_t used = consumedBefore_ + cursor_;
+        platform::Random& from = used >= blockIndex_ ? blockStart_ : previousBlockStart_;
+        used -= used >= blockIndex_ ? blockIndex_ : previousBlockIndex_;
+        random_ = from;
+        for (; used > 0; --used) (void)random_.next();
+    }
+
+private:
+    /// Keeps the values not used yet and draws a new block behind them.
+    void refill() {
+        const std::size_t kept = units_.size() - cursor_;
+        consumedBefore_ += cursor_;
+        std::copy(units_.end() - std::ptrdiff_t(kept), units_.end(), units_.begin());
+        previousBlockStart_ = blockStart_;
+        previousBlockIndex_ = blockIndex_;
+        blockStart_ = ahead_;
+        blockIndex_ = consumedBefore_ + kept;
+        units_.resize(kept + BLOCK);
+        // The generator's steps one after the other, then the conversions side by side.
+        for (std::uint32_t& bits : raw_) bits = std::uint32_t(ahead_.next() >> 40);
+        float* out = units_.data() + kept;
+        for (std::size_t i = 0; i < BLOCK; ++i) out[i] = float(std::int32_t(raw_[i])) / UNIT_DIVISOR;
+        cursor_ = 0;
+    }
+
+    /// 24 random bits give every float step of [0, 1], 1 included.
+    static constexpr float UNIT_DIVISOR = float((1u << 24) - 1);
+
+    platform::Random& random_;
+    platform::Random ahead_;
+    platform::Random blockStart_;
+    platform::Random previousBlockStart_;
+    std::vector<float> units_;
+    std::array<std::uint32_t, BLOCK> raw_{};
+    std::size_t cursor_ = 0;
+    /// Stream positions: values used before the buffer's start, and the first value of each block.
+    std::uint64_t consumedBefore_ = 0;
+    std::uint64_t blockIndex_ = 0;
+    std::uint64_t previousBlockIndex_ = 0;
 };
 
 RandomDraws& sharedDraws() {
@@ -206,28 +287,237 @@ std::uint8_t oneCell(int x, int y, bool isLoading, const CellThresholds& t, Worl
     return cell(MineralType::mineralField);
 }
 
-} // namespace
+/// A grass obstacle band as a table: the pick for each whole value of its draw.
+struct GrassPicks {
+    float drawMax = 0;
+    std::array<Pick, 20> byDraw{};
+    /// Bit a is set when the pick for a draws again.
+    std::uint32_t drawsAgain = 0;
+};
 
-WorldCells WorldGenerator::createWorld(bool isLoading, int worldID) {
-    return randomizeMap(isLoading, worldID, sharedDraws());
+constexpr GrassPicks picksOf(const GrassObstacleBand& band) {
+    GrassPicks picks{band.drawMax, {}};
+    for (int a = 0; a <= platform::truncToInt(band.drawMax); ++a) {
+        Pick chosen = band.segments[0].second;
+        for (int i = 0; i < band.count; ++i)
+            if (a >= band.segments[static_cast<std::size_t>(i)].first)
+                chosen = band.segments[static_cast<std::size_t>(i)].second;
+        picks.byDraw[static_cast<std::size_t>(a)] = chosen;
+        if (chosen.drawMax != 0) picks.drawsAgain |= 1u << a;
+    }
+    return picks;
 }
 
-WorldCells WorldGenerator::createWorld(bool isLoading, int worldID, platform::Random& random) {
-    RandomDraws draws{random};
-    return randomizeMap(isLoading, worldID, draws);
+constexpr auto GRASS_PICKS = [] {
+    std::array<GrassPicks, std::size(GRASS_OBSTACLES)> all{};
+    for (std::size_t i = 0; i < all.size(); ++i) all[i] = picksOf(GRASS_OBSTACLES[i]);
+    return all;
+}();
+static_assert(std::ranges::all_of(GRASS_OBSTACLES, [](const GrassObstacleBand& b) { return b.drawMax < 20; }));
+// Every range drawn is wider than a point, so each draw takes exactly one value of the generator.
+static_assert(std::ranges::all_of(GRASS_MINERALS, [](const MineralBand& b) { return b.lo < b.hi; }));
+static_assert(std::ranges::all_of(ICE_MINERALS, [](const MineralBand& b) { return b.lo < b.hi; }));
+
+/// What a whole-map generation needs of one row, looked up once per world instead of once per cell.
+struct RowRules {
+    float mineralMax;
+    float treasureDrawMax;
+    std::uint8_t treasure;
+    /// Ice and cloud rows above the first drawn mineral row hold the first mineral.
+    bool firstMineralOnly;
+    MineralBand minerals;
+    const GrassPicks* grassObstacles;
+    /// Null above the first ice and cloud obstacle row: plain ground without a draw.
+    const IceObstacleBand* iceObstacles;
+};
+
+constexpr int FIRST_DRAWN_ROW = 2;
+
+using RowTable = std::vector<RowRules>;
+
+RowTable makeRows(int worldID) {
+    RowTable rows(static_cast<std::size_t>(WorldLogic::WORLD_HEIGHT));
+    const bool grass = worldID == WorldGenerator::WORLD_GRASS;
+    const CellThresholds& t = grass ? GRASS_CELLS : ICE_CELLS;
+    for (int y = 0; y < WorldLogic::WORLD_HEIGHT; ++y) {
+        RowRules& row = rows[static_cast<std::size_t>(y)];
+        row.mineralMax = y < t.mineralDropRow ? t.mineralMaxShallow : t.mineralMaxDeep;
+        if (grass) {
+            row.treasureDrawMax = y < 3000 ? 101.f : 161.f;
+            row.treasure = cell(bandFor<TreasureBand>(GRASS_TREASURES, y).treasure);
+            row.firstMineralOnly = false;
+            row.minerals = bandFor<MineralBand>(GRASS_MINERALS, y);
+            row.grassObstacles = &GRASS_PICKS[static_cast<std::size_t>(&bandFor<GrassObstacleBand>(GRASS_OBSTACLES, y) -
+                                                                       GRASS_OBSTACLES)];
+            row.iceObstacles = nullptr;
+        } else {
+            row.treasureDrawMax = y < 5000 ? 101.f : 161.f;
+            row.treasure = cell(bandFor<TreasureBand>(ICE_TREASURES, y).treasure);
+            row.firstMineralOnly = y < ICE_FIRST_DRAWN_MINERAL_ROW;
+            row.minerals = bandFor<MineralBand>(ICE_MINERALS, y);
+            row.grassObstacles = nullptr;
+            row.iceObstacles = y < ICE_FIRST_OBSTACLE_ROW
+                                   ? nullptr
+                                   : &bandFor<IceObstacleBand>(
+                                         worldID == WorldGenerator::WORLD_ICE ? ICE_OBSTACLES : CLOUD_OBSTACLES, y);
+        }
+    }
+    return rows;
 }
 
-WorldCells WorldGenerator::randomizeMap(bool isLoading, int worldID, Draws& draws) {
+/// The row tables of the three worlds, built once for the process.
+const RowTable& rowsFor(int worldID) {
+    static const std::array<RowTable, 3> tables{makeRows(WorldGenerator::WORLD_GRASS),
+                                                makeRows(WorldGenerator::WORLD_ICE),
+                                                makeRows(WorldGenerator::WORLD_CLOUD)};
+    return tables[static_cast<std::size_t>(std::clamp(worldID, 0, 2))];
+}
+
+template <class D>
+int drawIntFrom(D& draws, float min, float max) {
+    return platform::truncToInt(draws.range(min, max));
+}
+
+template <class D>
+std::uint8_t drawPick(const Pick& pick, D& draws) {
+    if (pick.drawMax == 0) return cell(pick.low);
+    return cell(drawIntFrom(draws, 0, pick.drawMax) <= pick.lastLow ? pick.low : pick.high);
+}
+
+template <class D>
+std::uint8_t drawMineral(const RowRules& row, D& draws) {
+    if (drawIntFrom(draws, 0, row.treasureDrawMax) == 0) return row.treasure;
+    if (row.firstMineralOnly) return cell(MineralType::mineral_0);
+    return static_cast<std::uint8_t>(drawIntFrom(draws, row.minerals.lo, row.minerals.hi));
+}
+
+template <class D>
+std::uint8_t drawIceObstacle(const IceObstacleBand* band, D& draws) {
+    if (!band) return cell(MineralType::mineralField);
+    if (drawIntFrom(draws, 0, 100) > band->percent) return cell(MineralType::mineralField);
+    const int a = drawIntFrom(draws, 0, static_cast<float>(band->randomMax));
+    if (a < band->field) return cell(MineralType::mineralField);
+    if (a < band->thunder) return drawPick(THUNDER, draws);
+    if (a < band->water) return drawPick(WATER, draws);
+    if (a < band->stone) return drawPick(ICE_STONE, draws);
+    if (a < band->lawa) return drawPick(ICE_LAVA, draws);
+    if (a < band->gas) return drawPick(ICE_GAS, draws);
+    return cell(MineralType::mineralField);
+}
+
+/// A cell below the fixed rows, one draw at a time: the same draws and the same code as `oneCell`.
+template <bool Grass, class D>
+std::uint8_t drawnCell(const RowRules& row, float airMax, D& draws) {
+    const float r = draws.range(0, 101);
+    if (r <= DIAMOND_MAX) return cell(MineralType::mineral_coins);
+    if (r <= airMax) return cell(MineralType::mineralNone);
+    if (r <= row.mineralMax) return drawMineral(row, draws);
+    if (r >= GROUND_MIN) return cell(MineralType::mineralField);
+    if constexpr (Grass) {
+        const GrassPicks& picks = *row.grassObstacles;
+        if (picks.drawMax == 0) return cell(MineralType::mineralField);
+        return drawPick(picks.byDraw[std::size_t(std::clamp(drawIntFrom(draws, 0, picks.drawMax), 0, 19))], draws);
+    } else {
+        return drawIceObstacle(row.iceObstacles, draws);
+    }
+}
+
+/// A grass column straight from a block of draws. A cell takes one, two or three draws; which, and what they
+/// mean, is worked out with selects from values already drawn, so no branch waits on a random outcome.
+void fillGrassColumn(CellColumn& column, const RowTable& rows, float airMax, BlockDraws& draws) {
+    std::uint8_t* const cells = column.data();
+    const RowRules* const rules = rows.data();
+    std::size_t y = FIRST_DRAWN_ROW;
+    while (y < column.size()) {
+        // Locals only inside the run: a store of a cell may alias anything, a local never.
+        const float* const u = draws.window();
+        const std::size_t last = draws.available() - BlockDraws::LOOKAHEAD;
+        std::size_t j = 0;
+        for (; y < column.size() && j <= last; ++y) {
+            const RowRules& row = rules[y];
+            const GrassPicks& picks = *row.grassObstacles;
+            // From 0 a draw is max * u exactly, never above max: no clamp needed.
+            const float r = 101.f * u[j];
+            const unsigned diamond = r <= DIAMOND_MAX;
+            const unsigned air = (r <= airMax) & (diamond ^ 1u);
+            const unsigned mineral = (r <= row.mineralMax) & ((diamond | air) ^ 1u);
+            const unsigned obstacle =
+                (r < GROUND_MIN) & ((diamond | air | mineral) ^ 1u) & unsigned(picks.drawMax != 0);
+
+            // The next draw read both ways at once: a mineral's treasure draw and an obstacle's kind draw.
+            // A treasure is a whole 0, so any draw of 1 or more goes on to the mineral.
+            const unsigned mineralAgain = mineral & unsigned(row.treasureDrawMax * u[j + 1] >= 1.f);
+            const int kindDraw = std::clamp(platform::truncToInt(picks.drawMax * u[j + 1]), 0, 19);
+            const unsigned obstacleAgain = obstacle & ((picks.drawsAgain >> kindDraw) & 1u);
+            const Pick& pick = picks.byDraw[std::size_t(kindDraw)];
+            const int mineralDraw =
+                platform::truncToInt(BlockDraws::scaled(u[j + 2], row.minerals.lo, row.minerals.hi));
+            const int pickDraw = platform::truncToInt(pick.drawMax * u[j + 2]);
+
+            const std::uint8_t settled = diamond
+                                             ? cell(MineralType::mineral_coins)
+                                             : (air ? cell(MineralType::mineralNone) : cell(MineralType::mineralField));
+            const std::uint8_t codes[] = {
+                settled,
+                row.treasure,
+                static_cast<std::uint8_t>(mineralDraw),
+                cell(pick.low),
+                cell(pickDraw <= pick.lastLow ? pick.low : pick.high),
+            };
+            cells[y] = codes[mineral * (1 + mineralAgain) + obstacle * (3 + obstacleAgain)];
+            j += 1 + mineral + obstacle + mineralAgain + obstacleAgain;
+        }
+        draws.advance(j);
+    }
+}
+
+template <bool Grass, class D>
+void fillColumn(CellColumn& column, int x, const RowTable& rows, float airMax, D& draws) {
+    for (int y = 0; y < FIRST_DRAWN_ROW; ++y) column[static_cast<std::size_t>(y)] = *fixedGeneratedCell(x, y);
+    if constexpr (Grass && std::is_same_v<D, BlockDraws>)
+        fillGrassColumn(column, rows, airMax, draws);
+    else
+        for (std::size_t y = FIRST_DRAWN_ROW; y < column.size(); ++y)
+            column[y] = drawnCell<Grass>(rows[y], airMax, draws);
+}
+
+/// The whole map, column by column, top to bottom: the draws come in the order of the one-cell functions, so
+/// every cell is the one they would give. The draw source is a template so that a concrete one is called directly.
+template <class D>
+WorldCells generate(bool isLoading, int worldID, D& draws) {
     KVOLogController::logi("===== Generate new world ======");
+    const bool grass = worldID == WorldGenerator::WORLD_GRASS;
+    const RowTable& rows = rowsFor(
+        grass ? WorldGenerator::WORLD_GRASS
+              : (worldID == WorldGenerator::WORLD_ICE ? WorldGenerator::WORLD_ICE : WorldGenerator::WORLD_CLOUD));
+    // While loading no air is drawn: a threshold below every draw.
+    const float airMax = isLoading ? -1.f : (grass ? GRASS_CELLS : ICE_CELLS).airMax;
     WorldCells world(WorldLogic::WORLD_WIDTH);
     for (int x = 0; x < WorldLogic::WORLD_WIDTH; ++x) {
         auto& column = world[static_cast<std::size_t>(x)].emplace(static_cast<std::size_t>(WorldLogic::WORLD_HEIGHT));
-        for (int y = 0; y < WorldLogic::WORLD_HEIGHT; ++y)
-            column[static_cast<std::size_t>(y)] = worldID == WORLD_GRASS
-                                                      ? getOneItemFor(x, y, isLoading, draws)
-                                                      : getOneItemForIceWorld(x, y, isLoading, worldID, draws);
+        if (grass)
+            fillColumn<true>(column, x, rows, airMax, draws);
+        else
+            fillColumn<false>(column, x, rows, airMax, draws);
     }
     return world;
+}
+
+} // namespace
+
+WorldCells WorldGenerator::createWorld(bool isLoading, int worldID) {
+    return createWorld(isLoading, worldID, platform::Random::shared());
+}
+
+WorldCells WorldGenerator::createWorld(bool isLoading, int worldID, platform::Random& random) {
+    BlockDraws draws{random};
+    WorldCells world = generate(isLoading, worldID, draws);
+    draws.finish();
+    return world;
+}
+
+WorldCells WorldGenerator::randomizeMap(bool isLoading, int worldID, Draws& draws) {
+    return generate(isLoading, worldID, draws);
 }
 
 std::uint8_t WorldGenerator::getOneItemFor(int x, int y, bool isLoading) {

@@ -3,6 +3,7 @@
 #include "framework/behaviours/KVOBehaviour.h"
 #include "game/world/tiles/Field.h"
 
+#include <functional>
 #include <string>
 
 namespace platform {

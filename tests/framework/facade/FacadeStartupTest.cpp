@@ -3,7 +3,10 @@
 #include "tests/framework/facade/FacadeFixture.h"
 #include "tests/support/LogCapture.h"
 
+#include "platform/storage/AtomicFile.h"
+
 #include <array>
+#include <filesystem>
 
 namespace {
 
@@ -98,6 +101,32 @@ TEST_F(FacadeStartup, TheFirstOpenGivesDiamondsAndWritesTheConfigurationAtOnceAL
     EXPECT_TRUE(later.called("loadGame"));
     EXPECT_EQ(later.diamonds, 5);
     EXPECT_EQ(KVO::settingsGet("firstMulverGameOpenTime", 0), minutes);
+}
+
+TEST_F(FacadeStartup, TheFrameworkConfigurationIsAnObjectFileThatEverySaveCountsUp) {
+    auto& first = makeFacade(false);
+    ASSERT_NE(first.gameConfig, nullptr);
+    const std::int64_t sync = first.gameConfig->saveSync;
+    first.gameConfig->language = "Russian";
+    first.gameConfig->claimReward(0);
+    first.gameConfig->freeStuff[2] = 777;
+    first.gameConfig->wasRateClicked = true;
+    first.saveConfig();
+    // Written whole through a temporary file that replaces the old one: no temporary is left behind.
+    const std::string file = dataFolder / (std::string(KVOGameServices::configFileName) + ".save");
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_FALSE(std::filesystem::exists(platform::AtomicFile::temporaryPath(file)));
+
+    first.object().destroy();
+    frame();
+    auto& later = makeFacade(false);
+    ASSERT_NE(later.gameConfig, nullptr);
+    EXPECT_EQ(later.gameConfig->saveSync, sync + 1);
+    EXPECT_EQ(later.gameConfig->language, "Russian");
+    EXPECT_EQ(later.gameConfig->getRewardsState(0), RewardTypes::RewardClaimed);
+    EXPECT_EQ(later.gameConfig->rewardsListToClaim.size(), 18u);
+    EXPECT_EQ(later.gameConfig->freeStuff[2], 777);
+    EXPECT_TRUE(later.gameConfig->wasRateClicked);
 }
 
 TEST_F(FacadeStartup, AFinishedFirstTutorialTurnsTheTutorialsOff) {

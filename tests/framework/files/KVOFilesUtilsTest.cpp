@@ -1,6 +1,7 @@
 #include "framework/files/KVOFilesUtils.h"
 #include "framework/files/KVOCipherSettings.h"
 #include "framework/files/WindowsPhoneSerialisation.h"
+#include "platform/services/AccountSettings.h"
 #include "platform/storage/AtomicFile.h"
 #include "platform/storage/FaultInjectingFileSystem.h"
 #include "platform/storage/PosixFileSystem.h"
@@ -80,7 +81,8 @@ struct DataFolder : testing::Test {
         KVOFilesUtils::setFileSystem(nullptr);
         KVOConst::gameSavePath.clear();
         KVOConst::saveVersion = 1;
-        KVOCipherSettings::set({});
+        KVOCipherSettings::reset();
+        platform::AccountSettings::set({});
     }
 
     std::string at(const std::string& name) const { return KVOConst::gameSavePath + name; }
@@ -321,6 +323,21 @@ TEST_F(DataFolder, EncipheredStringFilesNeedTheirKey) {
     EXPECT_EQ(KVOConst::dataString, "") << "a file that does not decipher loads nothing";
     EXPECT_FALSE(sink.has("I: Loaded mechanic from file"));
     for (const std::string& line : sink.lines()) EXPECT_EQ(line.find("another-key"), std::string::npos);
+
+    // Unless set here, the keys are the account settings' own.
+    KVOCipherSettings::reset();
+    platform::AccountSettings account;
+    platform::AccountSettings::apply(account, R"({"files": {"cipherKey": "account-key-01234"}})", "account.json");
+    platform::AccountSettings::set(account);
+    EXPECT_EQ(KVOCipherSettings::current().keyText, "account-key-01234");
+    {
+        ExpectLog expect("readStringFromFile");
+        KVOFilesUtils::loadData();
+    }
+    EXPECT_EQ(KVOConst::dataString, "");
+    platform::AccountSettings::set({});
+    KVOFilesUtils::loadData();
+    EXPECT_EQ(KVOConst::dataString, "price=10;depth=9999") << "the default account keys are the local ones";
     KVOConst::dataString.clear();
 }
 

@@ -139,6 +139,69 @@ TEST_F(SceneCore, RoutinesRunTheirFirstStepAtOnceAndStopWithTheirHost) {
     EXPECT_EQ(never, 0);
 }
 
+namespace {
+/// Writes into the journal when the routine's frame is destroyed.
+struct FrameGuard {
+    std::string name;
+    ~FrameGuard() { journal.push_back(name + " freed"); }
+};
+
+Routine hideHost(SceneObject& host, bool atOnce) {
+    FrameGuard guard{"hide"};
+    if (!atOnce) co_await nextFrame();
+    host.setActive(false);
+    journal.push_back("hide goes on as " + guard.name);
+    co_await nextFrame();
+    journal.push_back("hide resumed");
+}
+
+Routine startHider(Component& host) {
+    FrameGuard guard{"outer"};
+    host.startRoutine(hideHost(host.object(), true));
+    journal.push_back("outer goes on as " + guard.name);
+    co_await nextFrame();
+    journal.push_back("outer resumed");
+}
+} // namespace
+
+TEST_F(SceneCore, ARoutineThatDeactivatesItsHostEndsOnlyAfterItsStepReturns) {
+    using Log = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        bool firstStep;
+        bool nested;
+        Log expected;
+    };
+    const Case cases[] = {
+        {"in its first step", true, false, {"hide goes on as hide", "hide freed"}},
+        {"in a later step", false, false, {"hide goes on as hide", "hide freed"}},
+        {"in a routine its step started",
+         true,
+         true,
+         {"hide goes on as hide", "hide freed", "outer goes on as outer", "outer freed"}},
+    };
+    // The routines' own entries, without the host's hooks.
+    auto routineLog = [] {
+        Log out;
+        for (const auto& line : journal)
+            if (line.rfind("r.", 0) != 0) out.push_back(line);
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& o = SceneObject::create(c.name);
+        auto& r = o.add<Recorder>();
+        journal.clear();
+        const RoutineId id = r.startRoutine(c.nested ? startHider(r) : hideHost(o, c.firstStep));
+        EXPECT_EQ(id == 0, c.firstStep) << "a routine over in its first step has no id";
+        frame();
+        EXPECT_EQ(routineLog(), c.expected);
+        o.setActive(true);
+        for (int i = 0; i < 3; ++i) frame();
+        EXPECT_EQ(routineLog(), c.expected) << "nothing resumes after its host came back";
+    }
+}
+
 TEST_F(SceneCore, SceneLoadsSwapAtTheNextFrameAndKeepKeptObjects) {
     int built = 0;
     engine.registerScene(1, "menu", [&](Scene&) {

@@ -16,12 +16,15 @@ TEST(AccountSettings, TheContentFileHoldsTheLocalDefaultsAndTheDataFolderOverrid
         // real values stay out of the content
         "backend": {"baseAddress": "https://backend.example"},
         "gameServices": {"leaderboards": {"leaderboardMoneyLover": {"play": "P"}}},
+        "files": {"localizationCacheVector": "000102030405060708090a0b0c0d0e0f"},
         "ads": {"unit": "local"}
     })"),
               platform::FileError::None);
     const AccountSettings merged = AccountSettings::load(files, content, folder / "account.json");
     EXPECT_EQ(merged.backendBaseAddress, "https://backend.example");
     EXPECT_EQ(merged.backendCipherKey, AccountSettings().backendCipherKey);
+    EXPECT_EQ(merged.fileCacheVector[15], 0x0f);
+    EXPECT_EQ(merged.fileStringVector, AccountSettings().fileStringVector);
     EXPECT_EQ(merged.leaderboardIds.at("leaderboardMoneyLover").play, "P");
     EXPECT_EQ(merged.otherSections["ads"]["unit"], "local");
 }
@@ -35,6 +38,8 @@ TEST(AccountSettings, ABrokenFileNamesItselfAndWhatIsWrong) {
         {R"({"backend": {"cipherVector": "00112233"}})", "\"backend.cipherVector\" must be 32 hexadecimal digits"},
         {R"({"backend": {"cipherVector": "zz112233445566778899aabbccddeeff"}})", "32 hexadecimal digits"},
         {R"({"backend": {"baseAdress": ""}})", "unknown key \"backend.baseAdress\""},
+        {R"({"files": {"cipherKey": "short"}})", "\"files.cipherKey\" needs at least 16 bytes"},
+        {R"({"files": {"stringFileVector": "0011"}})", "\"files.stringFileVector\" must be 32 hexadecimal digits"},
         {R"({"analytics": {"fileLimitBytes": 10}})", "\"analytics.fileLimitBytes\""},
         {R"({"store": {"products": {"IAP_REMOVE_ADS": true}}})", "\"store.products.IAP_REMOVE_ADS\" must be a text"},
     };

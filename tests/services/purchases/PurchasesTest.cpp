@@ -79,7 +79,13 @@ TEST_F(Purchases, EveryPurchaseEndsOnceThroughItsCallback) {
          },
          [](Purchases& t) { t.confirm(true); }, Response::Success, 250},
         {"silent", [](Purchases& t) { t.local->purchaseBehaviour.answer = Answer::Silent; },
-         [](Purchases& t) { t.confirm(true); }, std::nullopt, 0},
+         [](Purchases& t) {
+             t.confirm(true);
+             t.frames(30);
+             EXPECT_TRUE(t.manager->delFinishBuying) << "still waiting for the store";
+             t.advance(KVOPurchase::STORE_ANSWER_TIMEOUT_MS / 1000.f + 1);
+         },
+         Response::FailedOrCancel, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,6 +103,22 @@ TEST_F(Purchases, EveryPurchaseEndsOnceThroughItsCallback) {
         EXPECT_EQ(responses.values, c.expected ? std::vector<Response>{*c.expected} : std::vector<Response>{});
         EXPECT_EQ(game->diamonds, c.diamonds);
     }
+
+    // A new request while the store still owes the last one its answer ends that one first, once.
+    local->purchaseBehaviour.answer = Answer::Silent;
+    Responses first, second;
+    manager->onPurchaseItem(pack, first.callback());
+    advance(0.2f);
+    confirm(true);
+    frames(5);
+    manager->onPurchaseItem(pack, second.callback());
+    frames(5);
+    EXPECT_EQ(first.values, std::vector<Response>{Response::FailedOrCancel});
+    EXPECT_TRUE(second.values.empty());
+    advance(KVOPurchase::STORE_ANSWER_TIMEOUT_MS / 1000.f + 1);
+    EXPECT_EQ(first.values.size(), 1u);
+    EXPECT_EQ(second.values, std::vector<Response>{Response::FailedOrCancel});
+    confirm = {};
 
     local->purchaseBehaviour = {};
 

@@ -131,11 +131,22 @@ TEST_F(PopupLogo, ClosingThePanelWithoutAChoiceGoesOnInTheLanguageInForce) {
     EXPECT_FALSE(panelShown());
 }
 
-TEST_F(PopupLogo, ShowsTheStatusTextEveryFrame) {
+TEST_F(PopupLogo, ShowsEveryStatusTextInOrderOneAFrame) {
+    KVOConst::KVOStatus = "before the popup";
     auto& logo = make();
     KVOConst::KVOStatus = "Loading language...";
     frame();
     EXPECT_EQ(logo.tvState->text, "Loading language...");
+    // Texts written within one frame still each get a frame of their own.
+    for (const char* status : {"Initializing purchases...", "Initializing game center...", "Initializing game..."})
+        KVOConst::KVOStatus = status;
+    std::vector<std::string> shown;
+    for (int i = 0; i < 4; ++i) {
+        frame();
+        shown.push_back(logo.tvState->text);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"Initializing purchases...", "Initializing game center...",
+                                               "Initializing game...", "Initializing game..."}));
     KVOConst::KVOStatus = "";
 }
 

@@ -1,6 +1,6 @@
+#include "game/screens/rewards/RewardAchieveGUI.h"
 #include "framework/logging/KVOConst.h"
 #include "game/screens/rewards/GlobalRewardBtnScript.h"
-#include "game/screens/rewards/RewardAchieveGUI.h"
 #include "game/state/EventSpendOn.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UISprite.h"
@@ -51,7 +51,7 @@ TEST_F(Reward, EveryKindIsGrantedAndShownWithItsIcon) {
         {RewardType::REWARD_ACTION_BOMB, 1, "action_0", "icons/item_bomb_huge", "1"},
         {RewardType::REWARD_ACTION_HOLDER_WOOD, 4, "action_5", "icons/item_wooden_holder", "4"},
         {RewardType::REWARD_COINS, 25, "diament", "ui/diamond_small", "25"},
-        {RewardType::REWARD_MONEY, 35000, "ico_money", "ui/coin", "35K"},
+        {RewardType::REWARD_MONEY, 350000, "ico_money", "ui/coin", "350K"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.icon);
@@ -60,7 +60,8 @@ TEST_F(Reward, EveryKindIsGrantedAndShownWithItsIcon) {
         const std::int16_t count = kind < 6 ? itemCount(kind) : 0;
         const std::int64_t stat = kind < 6 ? gained(kind) : 0;
 
-        RewardAchieveGUI* panel = dialog()->onShowWithItem(EventSpendOn::Earn_AdsReward, item(c.type, c.amount, c.icon), false);
+        RewardAchieveGUI* panel =
+            dialog()->onShowWithItem(EventSpendOn::Earn_AdsReward, item(c.type, c.amount, c.icon), false);
         advance(0.2f);
         EXPECT_TRUE(panel->object().activeSelf());
         EXPECT_EQ(timeScale(), 0.f);
@@ -99,7 +100,7 @@ TEST_F(Reward, AnAdDoublesTheGiftsOnceWhateverItsEnding) {
         KVOPrefs::store().remove(AdvertiseUtils::ADS_DOUBLE_YOUR_REWART);
         const std::int64_t diamonds = RuvOruz::getDiamonds(), money = save->activeMoney;
         const std::vector<GlobalRewardItems> gifts = {item(RewardType::REWARD_COINS, 10),
-                                                      item(RewardType::REWARD_MONEY, 2000, "ico_money")};
+                                                      item(RewardType::REWARD_MONEY, 200000, "ico_money")};
         RewardAchieveGUI* panel = dialog()->onShowWithItems(EventSpendOn::Earn_ClaimedReward, gifts, true);
         advance(0.2f);
         EXPECT_EQ(panel->doubleableCount, 2);
@@ -112,13 +113,12 @@ TEST_F(Reward, AnAdDoublesTheGiftsOnceWhateverItsEnding) {
         advance(0.2f);
 
         EXPECT_EQ(RuvOruz::getDiamonds() - diamonds, 10 * c.times);
-        EXPECT_EQ(save->activeMoney - money, 2000 * c.times);
-        const std::string shownMoney = c.times == 2 ? "4K" : "2K";
+        EXPECT_EQ(save->activeMoney - money, 200000 * c.times);
+        const std::string shownMoney = c.times == 2 ? "400K" : "200K";
         const std::string shownDiamonds = c.times == 2 ? "20" : "10";
         EXPECT_EQ(shownCells(), (std::vector<std::pair<std::string, std::string>>{{shownDiamonds, "ui/diamond_small"},
-                                                                                 {shownMoney, "ui/coin"}}));
-        EXPECT_EQ(KVOPrefs::store().getString(AdvertiseUtils::ADS_DOUBLE_YOUR_REWART, "").ends_with("|1"),
-                  c.times == 2)
+                                                                                  {shownMoney, "ui/coin"}}));
+        EXPECT_EQ(KVOPrefs::store().getString(AdvertiseUtils::ADS_DOUBLE_YOUR_REWART, "").ends_with("|1"), c.times == 2)
             << "the day's doubling cap counts only a watched ad";
         EXPECT_FALSE(panel->allowsDoubleByAds);
         panel->onClickClose();
@@ -126,8 +126,8 @@ TEST_F(Reward, AnAdDoublesTheGiftsOnceWhateverItsEnding) {
 }
 
 TEST_F(Reward, APurchaseShownOverAnOpenRewardIsAppendedAndNeverDoubled) {
-    RewardAchieveGUI* panel = dialog()->onShowWithItems(EventSpendOn::Earn_ClaimedReward,
-                                                        {item(RewardType::REWARD_ACTION_TELEPORT, 5, "action_4")}, true);
+    RewardAchieveGUI* panel = dialog()->onShowWithItems(
+        EventSpendOn::Earn_ClaimedReward, {item(RewardType::REWARD_ACTION_TELEPORT, 5, "action_4")}, true);
     const std::int64_t diamonds = RuvOruz::getDiamonds();
     panel->onShowAlreadyGranted(EventSpendOn::Earn_BoughtPackage, {item(RewardType::REWARD_COINS, 250)}, false);
     advance(0.2f);
@@ -165,7 +165,8 @@ TEST_F(Reward, TheDailyGiftComesOncePerDayAndNotOnTheFirstOpen) {
     EXPECT_TRUE(panel->allowsDoubleByAds);
     EXPECT_TRUE(RuvOruz::getDiamonds() > diamonds || save->activeMoney > money ||
                 save->getStatsFor(44) + save->getStatsFor(45) + save->getStatsFor(46) + save->getStatsFor(47) +
-                        save->getStatsFor(48) + save->getStatsFor(49) > 0)
+                        save->getStatsFor(48) + save->getStatsFor(49) >
+                    0)
         << "the gift was granted";
     click(panel->object().findChild("MainUIPanel/Close"));
     EXPECT_EQ(finished, 2);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/facade/KVOPrefs.h"
+#include "framework/localization/KVOLoc.h"
 #include "framework/logging/KVOConst.h"
 #include "framework/utils/KVOUtils.h"
 #include "game/screens/shops/ShopsGame.h"
@@ -12,11 +13,13 @@
 #include "platform/graphics/SpriteLibrary.h"
 #include "platform/scene/ContentLoader.h"
 #include "platform/scene/Engine.h"
+#include "platform/services/ServicePreferences.h"
 #include "platform/storage/PosixFileSystem.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UIInput.h"
 #include "platform/ui/UIRoot.h"
+#include "platform/ui/UISprite.h"
 #include "tests/platform/storage/TemporaryFolder.h"
 #include "tests/support/LogCapture.h"
 
@@ -114,6 +117,7 @@ struct ShopsFixture : testing::Test {
         KVOUtils::setClock(clock);
         KVO::setPersistentDataPath(dataFolder.path());
         KVOPrefs::install(std::make_shared<platform::PosixFileSystem>(), dataFolder / KVOPrefs::fileName);
+        platform::ServicePreferences::install(&KVOPrefs::store());
         RuvOruz::installHooks(ads);
         ShopsGame::install(scene);
         platform::UIRoot::setScreenSize(1024, 768);
@@ -139,6 +143,7 @@ struct ShopsFixture : testing::Test {
         engine.removeModule(input);
         ShopsGame::install(nullptr);
         RuvOruz::installHooks(nullptr);
+        platform::ServicePreferences::install(nullptr);
         KVOConst::isClosing = false;
         KVOConst::isInternetConnection = true;
         KVOConst::gameSavePath.clear();
@@ -156,10 +161,13 @@ struct ShopsFixture : testing::Test {
     /// The encyclopedia knows these cell codes in the slot's world.
     void discover(std::initializer_list<int> codes) {
         config().checkWikiMineralsArray();
-        for (int code : codes) (*config().wikiMinerals)[std::size_t(Config::updateWikiIDDependsOnWorld(MineralType(code), slot().worldTypeID))] = 1;
+        for (int code : codes)
+            (*config().wikiMinerals)[std::size_t(
+                Config::updateWikiIDDependsOnWorld(MineralType(code), slot().worldTypeID))] = 1;
     }
 
     static platform::SceneObject& child(platform::SceneObject& from, std::string_view path) {
+        if (path == ".") return from;
         platform::SceneObject* found = from.findChild(path);
         if (!found) throw std::runtime_error("no " + std::string(path) + " under " + from.name());
         return *found;

@@ -236,4 +236,36 @@ TEST(WorldGenerator, LoadingFillsWithoutAir) {
     for (const auto& column : world) EXPECT_EQ(std::ranges::count(*column, 101), 0);
 }
 
+/// Each draw straight from the generator, as the one-cell functions take them.
+class EachDraw final : public WorldGenerator::Draws {
+public:
+    explicit EachDraw(platform::Random& random) : random_(random) {}
+    float range(float min, float max) override { return random_.range(min, max); }
+
+private:
+    platform::Random& random_;
+};
+
+TEST(WorldGenerator, AWholeWorldIsTheOneItsCellsGiveAndLeavesTheGeneratorWhereTheyWould) {
+    for (World world : {Grass, Ice, Cloud})
+        for (bool isLoading : {false, true}) {
+            platform::Random whole, oneByOne;
+            whole.seed(900 + world);
+            oneByOne.seed(900 + world);
+            const WorldCells generated = WorldGenerator::createWorld(isLoading, world, whole);
+            EachDraw draws(oneByOne);
+            std::size_t differing = 0;
+            for (int x = 0; x < WorldLogic::WORLD_WIDTH; ++x)
+                for (int y = 0; y < WorldLogic::WORLD_HEIGHT; ++y)
+                    differing +=
+                        (*generated[std::size_t(x)])[std::size_t(y)] != generateCell(world, x, y, isLoading, draws);
+            EXPECT_EQ(differing, 0u) << "world " << world << (isLoading ? " loading" : "");
+            EXPECT_EQ(whole.next(), oneByOne.next()) << "world " << world << (isLoading ? " loading" : "");
+            EachDraw again(whole);
+            EXPECT_EQ(WorldGenerator::randomizeMap(isLoading, world, again),
+                      WorldGenerator::createWorld(isLoading, world, oneByOne))
+                << "any draw source gives the same world";
+        }
+}
+
 } // namespace

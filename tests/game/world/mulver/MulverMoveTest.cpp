@@ -113,7 +113,7 @@ TEST_P(MulverDigging, aTwoCellDropIsFreeAndALongOneHurts) {
     run(0.2f);
     EXPECT_EQ(Player::playerSpeedY, 0) << "back on the ground, stones and holders above move again";
 
-    carve(50, r + 2, r + 7);
+    for (int y = r + 2; y <= r + 7; ++y) GameWorldHelper::updateWorld(MineralType::mineralNone, 50, y);
     ASSERT_GE(runUntil([&] { return move().isFlying; }, 1), 0);
     ASSERT_GE(runUntil([&] { return move().isDriving && std::fabs(move().getPlayerVelY()) < 0.01f; }, 4), 0);
     EXPECT_NEAR(position().y, feetIn(50, r + 7).y, 0.06f);
@@ -192,6 +192,16 @@ TEST_F(MulverWorld, aReviveAfterALeftDigLandsInTheCellTheMulverStoodIn) {
     run(0.5f);
     EXPECT_EQ(player->getPlayerFieldX(), 49);
     EXPECT_TRUE(move().isDriving);
+}
+
+TEST_F(MulverWorld, aStoneFallingOnTheMulverKillsItAtFullLife) {
+    carve(50, 9987, 9989);
+    set(50, 9986, MineralType::mineral_stone);
+    startAt(50, 9989);
+    ASSERT_FLOAT_EQ(life(), 100);
+    ASSERT_GE(runUntil([&] { return player->isDead; }, 8), 0) << "the stone shakes and falls cell by cell onto it";
+    EXPECT_EQ(player->destroyPlayerType, PlayerTriggerTypes::DeathStone);
+    EXPECT_FLOAT_EQ(life(), 0);
 }
 
 TEST_F(MulverWorld, holdingDownOnTheGroundAlonePushesNothingAndSpendsNoFuel) {

@@ -1,6 +1,8 @@
 #include "tests/game/world/mulver/MulverWorldFixture.h"
 
+#include "framework/facade/KVOPrefs.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/storage/PosixFileSystem.h"
 
 namespace mulver_test {
 
@@ -13,6 +15,7 @@ MulverWorld::MulverWorld() {
     tile_test::checkSpritesIn(&sprites);
     KVO::setPersistentDataPath(dataFolder.path());
     KVOConst::gameSavePath = dataFolder.path() + "/";
+    KVOPrefs::install(std::make_shared<platform::PosixFileSystem>(), dataFolder / KVOPrefs::fileName);
     KVO::setContentLoader(&loader);
     facade = &platform::SceneObject::create("Facade").add<RuvOruz>();
     slot = RuvOruz::game();
@@ -25,14 +28,19 @@ MulverWorld::MulverWorld() {
     slot->activeMaxVelY = 8;
     slot->activeDiggSpeed = 1.5f;
 
+    // The scene's controller stays inactive: its start sequence and screens are not under test, it only
+    // answers for the grid and the Mulver and moves them for revives.
     auto& controllerObject = platform::SceneObject::create("GameController");
+    controllerObject.setActive(false);
     controller = &controllerObject.add<GameController>();
+    GameController::instance = controller;
 
     auto& arrowsObject = loader.instantiate("World/MulverArrows");
     arrows = arrowsObject.get<MulverInputManager>();
 }
 
 MulverWorld::~MulverWorld() {
+    if (GameController::instance == controller) GameController::instance = nullptr;
     tile_test::checkSpritesIn(nullptr);
     KVO::setContentLoader(nullptr);
     KVOConst::gameSavePath.clear();
