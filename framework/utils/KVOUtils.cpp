@@ -1,5 +1,7 @@
 #include "framework/utils/KVOUtils.h"
 
+#include "framework/gui/widgets/KVOWidgetHooks.h"
+
 #include "framework/facade/KVO.h"
 #include "framework/localization/KVOFontMgr.h"
 #include "framework/localization/KVOLocalization.h"
@@ -307,15 +309,19 @@ std::optional<std::string> KVOUtils::languageForCountry(std::string_view country
 
 bool KVOUtils::isLanguageSet(std::string_view lang) {
     const auto language = languageForCountry(lang);
-    if (!language) return false;
+    // A language the loaded table has no texts for is no choice: the player is asked instead.
+    if (!language || (!KVOLocalization::languages().empty() && !KVOLocalization::HasLanguage(*language))) return false;
     std::function<void(const std::string&)> applier;
     {
         auto& s = shared();
         std::lock_guard guard(s.lock);
         applier = s.languageApplier;
     }
+    // The game's configuration keeps the language: stored there, the start-up's language loading keeps it.
     if (applier)
         applier(*language);
+    else if (KVOWidgetHooks* game = KVOWidgetHooks::current())
+        game->updateLanguage(*language);
     else
         applyLanguage(*language);
     return true;

@@ -1,4 +1,6 @@
 #include "framework/utils/KVOUtils.h"
+#include "framework/localization/KVOLocalization.h"
+#include "framework/logging/KVOConst.h"
 #include "framework/utils/KVOSwipeDetector.h"
 #include "platform/device/ManualClock.h"
 #include "tests/framework/FrameworkFixture.h"
@@ -111,6 +113,15 @@ TEST(KVOUtilsCountry, ALanguageIsChosenFromTheFirstCodeTheCountryContains) {
         EXPECT_EQ(KVOUtils::isLanguageSet(c.code), c.language.has_value()) << c.code;
         EXPECT_EQ(applied, c.language ? std::vector<std::string>{*c.language} : std::vector<std::string>{}) << c.code;
     }
+    // Once the table is loaded, only its own languages are chosen: Polish players without Polish texts are asked.
+    KVOConst::localizableString = "Keys,English,Deutschland\nmenu_play,Play,Spielen\n";
+    KVOLocalization::loadLocalization();
+    applied.clear();
+    EXPECT_TRUE(KVOUtils::isLanguageSet("AT"));
+    EXPECT_FALSE(KVOUtils::isLanguageSet("pl"));
+    EXPECT_EQ(applied, std::vector<std::string>{"Deutschland"});
+    KVOLocalization::clear();
+    KVOConst::localizableString.clear();
     KVOUtils::setLanguageApplier({});
 }
 

@@ -25,7 +25,7 @@ struct LogoTemplates : GuiFixture {
         for (const char* language : {"English", "Russian", "ChineseSimply", "ChineseTraditional", "Polski", "Ukrainian",
                                      "Spain", "French", "Deutschland", "Portugues", "Italiano", "Hindi"})
             csv += std::string(",") + language;
-        KVOConst::localizableString = csv + "\nlanguage.title,Choose your language\n";
+        KVOConst::localizableString = csv + "\nlanguage_title,Choose your language\n";
         KVOLocalization::loadLocalization();
         renderer.createOffscreen(1024, 768);
         engine.addModule(renderer);
@@ -41,7 +41,7 @@ struct LogoTemplates : GuiFixture {
 
     static void localize(SceneObject& panel) {
         for (auto* label : panel.getAllInChildren<Label>(true))
-            if (label->text == "language.title") label->setText(KVOLocalization::Get(label->text));
+            if (label->text == "language_title") label->setText(KVOLocalization::Get(label->text));
     }
     /// Every label reads whole at a legible size; the boxes of the given parts lie inside `frame` and apart.
     static void expectTidy(SceneObject& panel, const Rect& frame, const std::vector<SceneObject*>& parts) {
