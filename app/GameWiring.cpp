@@ -5,6 +5,7 @@
 #include "framework/gui/KVOGuiSoundHooks.h"
 #include "framework/localization/KVOFontMgr.h"
 #include "framework/localization/KVOLocalization.h"
+#include "framework/logging/KVOLogController.h"
 #include "framework/utils/KVOUtils.h"
 #include "game/screens/hud/GameActions.h"
 #include "game/world/cells/MineralType.h"
@@ -121,6 +122,7 @@ bool GameFacadeHooks::isAdsOpen() { return KVOAdsMgr::isAdsOpen(); }
 bool GameFacadeHooks::takeResumeFromAd() { return KVOAdsMgr::takeResumeFromAd(); }
 
 void GameFacadeHooks::showIntro() {
+    KVOLogController::logi("Showing the intro");
     if (IntroScriptActions* intro = IntroScriptActions::create()) intro->onShow();
 }
 
@@ -283,12 +285,8 @@ GameWiring::GameWiring(std::shared_ptr<platform::FileSystem> saveFiles) {
         if (!config) return std::nullopt;
         return KVOSoundSwitches{config->isSound, config->isMusic};
     });
-    KVOGuiSoundHooks::playClickButton = [] {
-        withSounds([](FactorySoundManager& s) { s.playClickButton(); });
-    };
-    KVOGuiSoundHooks::playChangeTab = [] {
-        withSounds([](FactorySoundManager& s) { s.playChangeTab(); });
-    };
+    KVOGuiSoundHooks::playClickButton = [] { withSounds([](FactorySoundManager& s) { s.playClickButton(); }); };
+    KVOGuiSoundHooks::playChangeTab = [] { withSounds([](FactorySoundManager& s) { s.playChangeTab(); }); };
 }
 
 GameWiring::~GameWiring() {

@@ -1,9 +1,7 @@
 #include "app/ServiceWiring.h"
 
-#include "app/ServiceHooks.h"
 #include "framework/facade/KVOConsentStep.h"
 #include "game/screens/store/RuvOruzGrants.h"
-#include "game/state/RuvOruz.h"
 #include "platform/scene/Engine.h"
 #include "services/ads/AdsMgr.h"
 #include "services/ads/AdsPrivacyUI.h"
@@ -85,8 +83,6 @@ ServiceWiring::ServiceWiring(std::shared_ptr<platform::FileSystem> files, const 
 
     GameGrants::install(std::make_shared<RuvOruzGrants>());
     AdsPrivacyUI::install();
-    hooks_ = std::make_shared<ServiceHooks>();
-    RuvOruz::installHooks(hooks_);
     // The managers outlive every scene; each keeps itself across scene loads as a singleton.
     if (platform::Engine::exists()) {
         platform::Scene& kept = platform::Engine::current().keptScene();
@@ -119,7 +115,6 @@ void ServiceWiring::presentGameServicesScreen(const platform::LocalGameServices:
 ServiceWiring::~ServiceWiring() {
     if (platform::SceneObject* object = purchasesObject_.get()) object->destroy();
     if (platform::SceneObject* object = adsObject_.get()) object->destroy();
-    if (hooks_ && &RuvOruz::hooks() == hooks_.get()) RuvOruz::installHooks(nullptr);
     KVOConsentStep::install(nullptr);
     GameGrants::install(nullptr);
     gameServices_->setScreenPresenter({});

@@ -17,12 +17,10 @@ class LocalNativeHost;
 
 namespace app {
 
-class ServiceHooks;
-
 /// The mobile services over their local stand-ins, which keep their files in the data folder, reached through
 /// the framework's hooks while this lives. The remote configuration's local backend answers on its own while the
-/// settings name no backend address. The consent step, the game's grants, the facade's service hooks, and the
-/// ads and purchase managers on objects kept across scenes are in place from the start.
+/// settings name no backend address. The consent step, the game's grants, and the ads and purchase managers on
+/// objects kept across scenes are in place from the start.
 class ServiceWiring {
 public:
     /// Sets the account settings first; throws `platform::AppError` when they cannot be used. The services share
@@ -40,14 +38,10 @@ public:
                                                   const std::filesystem::path& contentFolder,
                                                   const std::filesystem::path& dataFolder);
 
-    /// The facade's hooks that the services answer; the game scene's wiring may install its own over them.
-    const std::shared_ptr<ServiceHooks>& hooks() const { return hooks_; }
-
 private:
     void presentGameServicesScreen(const platform::LocalGameServices::Screen& screen) const;
 
     std::shared_ptr<platform::FileSystem> files_;
-    std::shared_ptr<ServiceHooks> hooks_;
     platform::Ref<platform::SceneObject> adsObject_;
     platform::Ref<platform::SceneObject> purchasesObject_;
     std::shared_ptr<platform::LocalAnalyticsService> analytics_;

@@ -38,8 +38,8 @@ void GameServicesPanel::showAchievements(const std::vector<std::string>& unlocke
         if (const std::string key = achievementNameKey(id); !key.empty() && int(rows.size()) < MAX_ROWS)
             rows.push_back(KVOLoc::Get(key));
     const int total = int(GenAchievement::entries().size());
-    std::string summary = KVOLoc::Get("services_unlocked") + " " + std::to_string(unlockedIds.size()) + " / " +
-                          std::to_string(total);
+    std::string summary =
+        KVOLoc::Get("services_unlocked") + " " + std::to_string(unlockedIds.size()) + " / " + std::to_string(total);
     if (unlockedIds.empty()) summary = KVOLoc::Get("services_nothing_yet");
     present("menu_achievements", std::move(summary));
 }

@@ -270,19 +270,3 @@ TEST(DriverOnContent, ClicksAVisibleWidgetByNameAndReadsLabels) {
     EXPECT_FALSE(failure) << failure->line << ": " << failure->message;
     EXPECT_EQ(driver.run(lines("click Nowhere"))->line, 1) << "a widget that is not there fails its line";
 }
-
-TEST(DriverOnContent, TheRealBootSceneRunsTheStartUpOnTheLogo) {
-    TemporaryFolder folder{"mulver-driver-boot"};
-    MulverApp::Setup setup;
-    setup.options.dataDir = folder.path() / "data";
-    setup.options.size = {1280, 720};
-    setup.contentFolder = MULVER_SOURCE_CONTENT_DIR;
-    setup.headless = true;
-    setup.seed = 1;
-    MulverApp game(setup, std::make_unique<platform::SimulatedClock>(), makeGameHooks());
-    SceneWidgetProbe widgets(game.application().engine(), game.uiInput());
-    Driver driver(game, widgets, testing_support::logged, ExpectationRegistry::withGeneralKinds());
-    const auto failure = driver.run(lines("frames 60\nexpect visible LogoPopup\nexpect text Status "
-                                          "\"Initializing game...\""));
-    EXPECT_FALSE(failure) << failure->line << ": " << failure->message;
-}

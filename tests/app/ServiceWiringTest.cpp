@@ -3,8 +3,10 @@
 #include "app/TemporaryFolder.h"
 #include "app/WidgetProbe.h"
 #include "framework/facade/KVO.h"
+#include "services/ads/AdsMgr.h"
 #include "services/analytics/FacadeAnalyticsHub.h"
 #include "services/analytics/GameEvents.h"
+#include "services/purchases/GCPurchase.h"
 #include "tests/app/Subprocess.h"
 #include "tests/support/LogCapture.h"
 
@@ -50,13 +52,15 @@ TEST(ServiceWiring, TheRealBootSceneSignsInAndTheGamesStartReachesTheDataFolder)
     }
     EXPECT_TRUE(facade->isPlayerConnected()) << "the start-up signs in to the local game services";
     EXPECT_EQ(facade->getUsername(), "Local Player");
+    ASSERT_NE(GCPurchase::get(), nullptr);
+    ASSERT_NE(AdsMgr::get(), nullptr);
+    for (int i = 0; i < 200 && !GCPurchase::get()->isInAppServiceConnected(); ++i) driver.runFrames(1);
+    EXPECT_TRUE(GCPurchase::get()->isInAppServiceConnected()) << "the start-up connects the purchase manager";
 
-    // What the game's start does once the player's consent is known.
+    // The start's consent step records tracking as allowed and tells the facade's hub, which then keeps events.
     GCAnalytics* hub = FacadeAnalyticsHub::ofFacade();
     ASSERT_TRUE(hub);
-    hub->trackStart();
-    EXPECT_FALSE(std::filesystem::exists(data / "analytics.jsonl")) << "nothing is kept before the consent";
-    hub->updateTrackingStatus(true);
+    EXPECT_NE(textOf(data / "preferences.json").find("\"adsTracking\""), std::string::npos);
     hub->trackStart();
     GameEvents::sendEventStartGame();
     driver.runFrames(2);

@@ -9,16 +9,25 @@ void ConsoleTextScript::describe(platform::Describe<ConsoleTextScript>& d) {
     d.handler("stopAnimationsWorking", &ConsoleTextScript::stopAnimationsWorking);
 }
 
+void ConsoleTextScript::bind() {
+    if (!animator) animator = object().get<platform::Animator>();
+    if (!tvLabel) tvLabel = object().get<platform::Label>();
+}
+
 void ConsoleTextScript::onCreated() {
-    animator = object().get<platform::Animator>();
-    tvLabel = object().get<platform::Label>();
+    bind();
     if (auto* a = animator.get()) a->setEnabled(true);
+    // A label first made active by its first message keeps showing it.
+    if (starting_) return;
     isWorking = false;
     object().setActive(false);
 }
 
 void ConsoleTextScript::start(const std::string& txt, platform::Color color) {
+    bind();
+    starting_ = true;
     object().setActive(true);
+    starting_ = false;
     if (auto* label = tvLabel.get()) {
         label->setText(txt);
         label->color = color;

@@ -29,4 +29,8 @@ public:
     void clear();
 
     void onCreated() override;
+
+private:
+    void bind();
+    bool starting_ = false;
 };

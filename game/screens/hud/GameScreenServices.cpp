@@ -95,7 +95,7 @@ platform::Vec2 GameScreenServices::nearestBuiltBase(platform::Label* tvDistance)
 }
 
 void GameScreenServices::buyNewLife(int isFreeLife, float posX, float posY) {
-    if (auto* controller = GameController::instance) controller->buyNewLifeForMulvi(isFreeLife, posX, posY);
+    if (auto* controller = GameController::instance) controller->buyNewLifeForMulvi(isFreeLife != 0, posX, posY);
 }
 
 void GameScreenServices::restartBoss() {

@@ -9,10 +9,10 @@
 #include "game/state/RuvOruz.h"
 #include "game/state/media/FactorySoundManager.h"
 #include "game/state/rules/RewardLogic.h"
+#include "platform/ui/Grid.h"
 #include "services/ads/AdsMgr.h"
 #include "services/ads/AdsPlacements.h"
 #include "services/ads/AdvertiseUtils.h"
-#include "platform/ui/Grid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -184,13 +184,14 @@ void RewardAchieveGUI::onClickedDoubleReward() {
     updateAds();
     RuvOruz* game = RuvOruz::get();
     if (!game) return;
-    game->onShowRewardAds(AdsPlacements::RewardAds_Double, [self = platform::Ref<RewardAchieveGUI>(this)](bool success) {
+    game->onShowRewardAds(AdsPlacements::RewardAds_Double, [self =
+                                                                platform::Ref<RewardAchieveGUI>(this)](bool success) {
         RewardAchieveGUI* dialog = self.get();
         if (!dialog) return;
         if (success) {
             AdvertiseUtils::incrementAdsFor(AdvertiseUtils::ADS_DOUBLE_YOUR_REWART);
-            const auto count = std::min<std::size_t>(std::size_t(std::max(dialog->doubleableCount, 0)),
-                                                     dialog->itemsToShow.size());
+            const auto count =
+                std::min<std::size_t>(std::size_t(std::max(dialog->doubleableCount, 0)), dialog->itemsToShow.size());
             const std::vector<GlobalRewardItems> doubled(dialog->itemsToShow.begin(),
                                                          dialog->itemsToShow.begin() + std::ptrdiff_t(count));
             grantItems(doubled, dialog->eventSpendOn);

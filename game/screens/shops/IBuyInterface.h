@@ -1,8 +1,4 @@
 #pragma once
 
-/// A buyer whose price has been settled: it applies what was bought.
-class IBuyInterface {
-public:
-    virtual ~IBuyInterface() = default;
-    virtual void onBuyElement() = 0;
-};
+// The buyer that pay-the-difference calls back is declared with the money gate it goes through.
+#include "game/state/GameController.h"

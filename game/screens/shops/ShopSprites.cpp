@@ -1,5 +1,6 @@
 #include "game/screens/shops/ShopSprites.h"
 
+#include "game/state/media/FactorySpriteManager.h"
 #include "game/world/cells/MineralType.h"
 
 #include <array>
@@ -29,6 +30,12 @@ const WorldArt& artOf(int world) { return WORLD_ART[world >= 0 && world < int(WO
 } // namespace
 
 std::string ShopSprites::mineral(int code, int world) {
+    // The scene's own table of its world, when the scene has one: empty where the world lacks the code.
+    if (const FactorySpriteManager* factory = FactorySpriteManager::factory();
+        factory && !factory->mineralTexture.empty())
+        return code >= 0 && std::size_t(code) < factory->mineralTexture.size()
+                   ? factory->mineralTexture[std::size_t(code)].name
+                   : std::string();
     const WorldArt& art = artOf(world);
     if (code >= 0 && code < art.minerals) return fmt::format("minerals/{}_{:02}", art.name, code);
     if (code == int(MineralType::mineral_coins)) return "minerals/diamond";

@@ -3,35 +3,22 @@
 #include "framework/audio/KVOAudio.h"
 #include "framework/audio/KVOSoundSwitches.h"
 #include "framework/localization/KVOLoc.h"
-#include "framework/scene/KVOGameSceneController.h"
 #include "game/screens/menu/InfoDialogAction.h"
 #include "game/screens/rewards/RewardAchieveGUI.h"
 #include "game/screens/shops/BuyPanelActions.h"
 #include "game/screens/store/ShopIAPAction.h"
+#include "game/state/GameController.h"
 #include "game/state/GameSaveData.h"
 #include "game/state/RuvOruz.h"
 #include "game/state/rules/PlayerLogic.h"
 #include "game/world/mulver/InGameController.h"
-#include "platform/scene/Engine.h"
+#include "game/world/mulver/Player.h"
 
 namespace {
 
 std::shared_ptr<ShopsGame>& installed() {
     static std::shared_ptr<ShopsGame> game;
     return game;
-}
-
-KVOGameSceneController* findSceneController() {
-    if (!platform::Engine::exists()) return nullptr;
-    KVOGameSceneController* found = nullptr;
-    for (platform::SceneObject* root : platform::Engine::current().allRoots()) {
-        root->visit(false, [&](const platform::SceneObject& object) {
-            found = object.get<KVOGameSceneController>();
-            return found == nullptr;
-        });
-        if (found) break;
-    }
-    return found;
 }
 
 } // namespace
@@ -45,21 +32,27 @@ ShopsGame& ShopsGame::get() {
 void ShopsGame::install(std::shared_ptr<ShopsGame> game) { installed() = std::move(game); }
 
 bool ShopsGame::checkMoney(std::int64_t price, IBuyInterface* buyer, bool allowBuyViaAds) {
+    if (GameController::get()) return GameController::checkMoney(price, buyer, allowBuyViaAds);
+    // Outside a game scene (tools) the panel is the gate on its own.
     BuyPanelActions* panel = BuyPanelActions::create();
     return panel && !panel->onShowFor(price, buyer, allowBuyViaAds);
 }
 
 void ShopsGame::resumeGame() {
-    if (auto* controller = findSceneController()) controller->resumeGame();
+    if (auto* controller = GameController::get()) controller->resumeGame();
 }
 
-KVOBehaviour* ShopsGame::sceneHost() { return findSceneController(); }
+KVOBehaviour* ShopsGame::sceneHost() { return GameController::get(); }
 
 bool ShopsGame::hasMulver() { return InGameController::getPlayer() != nullptr; }
 
-int ShopsGame::mulverLevel() { return recountMulverLevel(); }
+int ShopsGame::mulverLevel() {
+    if (Player* player = InGameController::getPlayer()) return player->activeLvl;
+    return recountMulverLevel();
+}
 
 int ShopsGame::recountMulverLevel() {
+    if (Player* player = InGameController::getPlayer()) return player->recountPlayerLevel();
     GameSaveData* slot = RuvOruz::game();
     return slot ? PlayerLogic::getMulverLevel(slot->activePartsLevels) : 0;
 }
@@ -68,7 +61,9 @@ void ShopsGame::rebuildMulver() {
     if (auto* controller = InGameController::get()) controller->updatePlayer();
 }
 
-void ShopsGame::startMulverWithParticle() {}
+void ShopsGame::startMulverWithParticle() {
+    if (Player* player = InGameController::getPlayer()) player->startPlayerWithParticle();
+}
 
 void ShopsGame::playSound(std::string_view name) {
     if (auto switches = KVOSoundSwitches::current(); switches && switches->isSound) KVOAudio::get().play(name);

@@ -4,8 +4,8 @@
 #include "framework/localization/KVOLoc.h"
 #include "framework/logging/KVOConst.h"
 #include "framework/logging/KVOLogController.h"
-#include "services/purchases/PurchaseLogic.h"
 #include "platform/ui/Label.h"
+#include "services/purchases/PurchaseLogic.h"
 
 MULVER_REGISTER_COMPONENT(ButtonIAPMoneyScript)
 

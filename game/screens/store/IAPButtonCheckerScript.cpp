@@ -16,9 +16,10 @@ void IAPButtonCheckerScript::onStarted() {
 void IAPButtonCheckerScript::customUpdate() {
     KVO* facade = KVO::instance();
     // The older id exists only in the iOS catalogue; asking for it elsewhere is an error of the store's.
-    const bool removed = !RuvOruz::areAdsAvailable() ||
-                         (facade && (facade->isProductBought(KVOGame::IAP_REMOVE_ADS()) ||
-                                     (KVOUtils::isiOS() && facade->isProductBought(KVOGame::IAP_REMOVE_ADS_OLD_IOS()))));
+    const bool removed =
+        !RuvOruz::areAdsAvailable() ||
+        (facade && (facade->isProductBought(KVOGame::IAP_REMOVE_ADS()) ||
+                    (KVOUtils::isiOS() && facade->isProductBought(KVOGame::IAP_REMOVE_ADS_OLD_IOS()))));
     if (removed) {
         object().setActive(false);
         return;

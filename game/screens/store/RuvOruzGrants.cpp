@@ -1,5 +1,6 @@
 #include "game/screens/store/RuvOruzGrants.h"
 
+#include "framework/audio/KVOAudio.h"
 #include "game/screens/hud/GameActions.h"
 #include "game/screens/rewards/RewardAchieveGUI.h"
 #include "game/state/Config.h"
@@ -11,6 +12,9 @@
 #include <vector>
 
 namespace {
+
+/// Full-screen ads pause the music; effects go on.
+constexpr const char* MUSIC_BUS = "Music";
 
 Config* config() { return RuvOruz::get() ? RuvOruz::cf() : nullptr; }
 
@@ -59,11 +63,11 @@ void RuvOruzGrants::setTrackingAllowed() {
 }
 
 void RuvOruzGrants::pauseAllAudio() {
-    if (FactorySoundManager* sounds = FactorySoundManager::factory()) sounds->pauseAllAudio();
+    if (FactorySoundManager::factory()) KVOAudio::get().pauseBus(MUSIC_BUS);
 }
 
 void RuvOruzGrants::resumeAllAudio() {
-    if (FactorySoundManager* sounds = FactorySoundManager::factory()) sounds->resumeAllAudio();
+    if (FactorySoundManager::factory()) KVOAudio::get().unpauseBus(MUSIC_BUS);
 }
 
 std::int32_t RuvOruzGrants::activeSceneIndex() const {
@@ -76,8 +80,10 @@ void RuvOruzGrants::refreshSpecialPacks() {
 
 void RuvOruzGrants::showGrantedPurchase(const PurchaseReward& reward) {
     std::vector<GlobalRewardItems> items;
-    if (reward.diamonds > 0) items.push_back(GlobalRewardItems::create(reward.diamonds, "diament", RewardType::REWARD_COINS));
-    if (reward.money > 0) items.push_back(GlobalRewardItems::create(reward.money, "ico_money", RewardType::REWARD_MONEY));
+    if (reward.diamonds > 0)
+        items.push_back(GlobalRewardItems::create(reward.diamonds, "diament", RewardType::REWARD_COINS));
+    if (reward.money > 0)
+        items.push_back(GlobalRewardItems::create(reward.money, "ico_money", RewardType::REWARD_MONEY));
     if (items.empty()) return;
     if (RewardAchieveGUI* dialog = RewardAchieveGUI::create())
         dialog->onShowAlreadyGranted(EventSpendOn::Earn_BoughtPackage, items, false);

@@ -14,7 +14,8 @@ void TutorialActions::describe(platform::Describe<TutorialActions>& d) {
 void TutorialActions::onCreated() {
     tutorialObjects.clear();
     if (platform::Grid* grid = tutorialGrid.get())
-        for (std::size_t i = 0; i < grid->object().childCount(); ++i) tutorialObjects.emplace_back(&grid->object().child(i));
+        for (std::size_t i = 0; i < grid->object().childCount(); ++i)
+            tutorialObjects.emplace_back(&grid->object().child(i));
     showPages(false);
     object().setActive(false);
 }

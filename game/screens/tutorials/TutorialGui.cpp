@@ -108,6 +108,6 @@ void TutorialGui::placeHandsForScreen(TutorialType type) {
     const SafeAreaInsets insets = ScaleCameraiPhoneX::safeAreaInsets(*hand);
     const float inset = float(placement.fromRightEdge ? insets.right : insets.left);
     const float halfWidth = screen.x / screen.y * root->activeHeight() * 0.5f;
-    hand->setLocalPosition({designX + placement.direction * (halfWidth - DESIGN_HALF_WIDTH - inset),
-                            hand->localPosition().y});
+    hand->setLocalPosition(
+        {designX + placement.direction * (halfWidth - DESIGN_HALF_WIDTH - inset), hand->localPosition().y});
 }

@@ -10,6 +10,7 @@
 #include "game/screens/tutorials/TutorialScript.h"
 #include "game/state/ActionButtonType.h"
 #include "game/state/EventSpendOn.h"
+#include "game/state/GameController.h"
 #include "game/state/GameSaveData.h"
 #include "game/state/RuvOruz.h"
 #include "game/state/RuvOruzHooks.h"
@@ -26,7 +27,7 @@ void stopEngineSounds() {
 }
 
 void showHud(bool visible) {
-    GameActions* hud = GameActions::create();
+    GameActions* hud = GameController::getMainUI();
     if (!hud) return;
     if (visible)
         hud->onShow();
@@ -101,7 +102,7 @@ void TutorialMulverActions::takeActionForStep() {
     stopEngineSounds();
     switch (tutType) {
     case TutorialType::TUTORIAL_SELL_MINERALS:
-        if (GameActions* hud = GameActions::create()) hud->enableCompasAnim(CompasType::compasNearBuildedBaseFreeType);
+        if (GameActions* hud = GameController::getMainUI()) hud->enableCompasAnim(CompasType::compasNearBuildedBaseFreeType);
         break;
     case TutorialType::TUTORIAL_LOW_LIFE: actionsForLife(); break;
     case TutorialType::TUTORIAL_LOW_FUEL: actionsForFuel(); break;
@@ -168,6 +169,7 @@ void TutorialMulverActions::actionsForFuel() {
 }
 
 void TutorialMulverActions::takeCloseActionForStep() {
+    GameController::mainGS = GameLiveStatus::Pause;
     KVOUtils::updateTime(0);
     stopEngineSounds();
 }

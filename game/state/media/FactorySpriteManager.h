@@ -10,6 +10,9 @@
 /// The game's sprite tables, filled in content, and the UI atlas names of the items and rewards. Every getter
 /// answers an empty sprite or "" outside its table and never logs. Unlike its base, each scene may carry its
 /// own copy: the first live one is registered and none survives its scene.
+///
+/// A scene sets the tables it uses; the base sites need `baseBuildingsTexture` (the built base, then the
+/// ruin, for example "buildings/base;buildings/base_ruined") and fall back to those two pictures without it.
 class FactorySpriteManager : public KVOFactorySprites {
     MULVER_COMPONENT(FactorySpriteManager, KVOFactorySprites)
 public:

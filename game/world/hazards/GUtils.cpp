@@ -146,7 +146,6 @@ std::string GUtils::formatMoneyWith2Places(std::int64_t value) {
 
 std::int64_t GUtils::recountFuelPrice(float needFuel) {
     for (const RefillBand& band : REFILL_BANDS)
-        if (needFuel < band.below)
-            return platform::truncToLong(band.factor * (needFuel - band.offset)) + band.add;
+        if (needFuel < band.below) return platform::truncToLong(band.factor * (needFuel - band.offset)) + band.add;
     return platform::truncToLong(REFILL_FACTOR_ABOVE * needFuel);
 }

@@ -7,17 +7,15 @@
 #include "framework/threads/KVOThread.h"
 #include "framework/utils/KVOUtils.h"
 #include "game/screens/hud/GameActions.h"
+#include "game/state/GameController.h"
 #include "game/state/GameSaveData.h"
 #include "game/state/RuvOruz.h"
-#include "game/world/cells/WorldLogic.h"
 #include "game/world/grid/GameWorld.h"
-#include "game/world/grid/GameWorldHelper.h"
 #include "game/world/mulver/MulverScene.h"
 #include "game/world/mulver/Player.h"
 #include "platform/core/Numbers.h"
 
 #include <algorithm>
-#include <cmath>
 
 MULVER_REGISTER_COMPONENT(InGameController)
 
@@ -96,28 +94,14 @@ void InGameController::pauseResumeGameWorld(bool isPause) {
 }
 
 void InGameController::repositionWorldForPlayerToPos(double posX, double posY) {
-    RuvOruz::isBossMode = false;
-    WorldLogic::clampTeleportPosition(posX, posY);
-    if (posY <= 0) {
-        // The cell the Mulver stands in, by the column rule the Mulver itself uses.
-        const int cellX = WorldLogic::worldToFieldX(float(posX), RuvOruz::worldBoxSize.x, RuvOruz::halfWorldBoxSize.x);
-        const int cellY = platform::truncToInt(std::fabs(posY / double(RuvOruz::worldBoxSize.y)));
-        if (!GameWorldHelper::isEmptyInWorld(cellX, cellY))
-            GameWorldHelper::setWorld(cellX, cellY, MineralType::mineralNone);
-        if (WorldLogic::isStone(GameWorldHelper::getWorld(cellX, cellY - 1)))
-            GameWorldHelper::setWorld(cellX, cellY - 1, MineralType::mineralField);
+    if (GameController* controller = GameController::get()) {
+        controller->forceRepositionWorldForPlayerToPos(posX, posY);
+        return;
     }
-    Player* player = player1.get();
-    if (!player) return;
-    player->waitForMapUpdate(true);
-    const platform::Vec2 at{float(posX), float(posY)};
-    player->object().setPosition(at);
-    updatePlayerCam();
-    if (GameWorld* grid = gameWorld.get()) {
-        grid->movableObject = platform::Ref(&player->object());
-        grid->repositionWorld();
-        player->object().setPosition(at);
-        grid->repositionWorld();
+    // Without a scene controller there is no world to move: only the Mulver goes there.
+    if (Player* player = player1.get()) {
+        player->waitForMapUpdate(true);
+        player->object().setPosition({float(posX), float(posY)});
     }
 }
 

@@ -46,9 +46,8 @@ public:
     void restartPlayerAfterDeath();
     void restartPlayerAfterVictory();
 
-    /// Moves the Mulver and the tile grid to a world position: boss mode ends, the position is clamped to the
-    /// world, and below the surface the cell the Mulver lands in is emptied (a stone above it becomes
-    /// ground). The Mulver waits hidden until its next start.
+    /// Moves the Mulver and the tile grid to a world position through the scene controller, which empties the
+    /// landing cell; the Mulver waits hidden until its next start.
     void repositionWorldForPlayerToPos(double posX, double posY);
 
     void onCreated() override;

@@ -228,8 +228,7 @@ void MulverMove::reloadAround(int x, int y) {
 }
 
 void MulverMove::onPhysicsStep() {
-    if (isDigging || !playerObj || isPlayerDead() || isWaitingForStart() || RuvOruz::isUserFrozen ||
-        timeScale() < 1)
+    if (isDigging || !playerObj || isPlayerDead() || isWaitingForStart() || RuvOruz::isUserFrozen || timeScale() < 1)
         return;
     moveWithInput();
     recordPosition();
@@ -249,8 +248,7 @@ bool MulverMove::lineCastTo(const platform::Ref<platform::SceneObject>& probe) c
     const platform::SceneObject* player = playerObject();
     const platform::SceneObject* to = probe.get();
     if (!player || !to) return false;
-    return platform::Physics::lineCast(player->position(), to->position(), platform::Layers::bit(layerID))
-        .has_value();
+    return platform::Physics::lineCast(player->position(), to->position(), platform::Layers::bit(layerID)).has_value();
 }
 
 void MulverMove::moveWithInput() {
@@ -399,7 +397,8 @@ bool MulverMove::digDown(int fieldX, int fieldY, Field* fieldToDig) {
     if (platform::Rigidbody* body = playerRigidbody.get()) body->setVelocity({});
     const platform::Vec2 tileAt = tile->object().position();
     player->setPosition({tileAt.x, player->position().y});
-    const float duration = DigLogic::getDigDuration(lastMineral, RuvOruz::game() ? RuvOruz::game()->activeDiggSpeed : 1);
+    const float duration =
+        DigLogic::getDigDuration(lastMineral, RuvOruz::game() ? RuvOruz::game()->activeDiggSpeed : 1);
     setPlayerPhisicsState(false);
     isFlying = false;
     if (MulverAnimations* anim = mulver.get()) anim->playDigDown();
@@ -438,7 +437,8 @@ bool MulverMove::digHorizontal(bool isRight, int fieldX, int fieldY) {
     const platform::Vec2 tileAt = tile->object().position();
     const float footY = tileAt.y - RuvOruz::halfWorldBoxSize.x + DIG_FOOT_LIFT;
     player->setPosition({player->position().x, footY});
-    const float duration = DigLogic::getDigDuration(lastMineral, RuvOruz::game() ? RuvOruz::game()->activeDiggSpeed : 1);
+    const float duration =
+        DigLogic::getDigDuration(lastMineral, RuvOruz::game() ? RuvOruz::game()->activeDiggSpeed : 1);
     setPlayerPhisicsState(false);
     isFlying = false;
     if (MulverAnimations* anim = mulver.get()) anim->playDigHorizontal();

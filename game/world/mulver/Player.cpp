@@ -10,6 +10,7 @@
 #include "framework/utils/KVOUtils.h"
 #include "game/screens/dialogs/RespawnUI.h"
 #include "game/screens/hud/GameActions.h"
+#include "game/state/GameController.h"
 #include "game/state/GameSaveData.h"
 #include "game/state/RuvOruz.h"
 #include "game/state/media/FactorySoundManager.h"
@@ -122,8 +123,8 @@ void Player::startPlayerWithParticle() {
 }
 
 void Player::restartPlayer(GameSaveData* worldSave, platform::Vec2 playerNewPosition) {
-    const platform::Vec2 at = worldSave ? platform::Vec2{worldSave->activePositionX, worldSave->activePositionY}
-                                        : playerNewPosition;
+    const platform::Vec2 at =
+        worldSave ? platform::Vec2{worldSave->activePositionX, worldSave->activePositionY} : playerNewPosition;
     KVOLogController::logi("Restart player for position (" + std::to_string(playerNewPosition.x) + ", " +
                            std::to_string(playerNewPosition.y) + ")");
     stopBossBomb();
@@ -189,8 +190,11 @@ void Player::destroyPlayerIfWeShould() {
         player->modelOfPlayer = nullptr;
         player->isDyingAnimation = false;
         KVOUtils::updateTime(0);
-        if (KVOGameSceneController* controller = MulverScene::controller()) controller->pauseGame();
-        if (RespawnUI* dialog = RespawnUI::create()) dialog->onShow();
+        // The death dialog belongs to the running scene.
+        GameController* scene = GameController::get();
+        if (!scene || !scene->isActiveAndEnabled()) return;
+        scene->pauseGame();
+        if (RespawnUI* dialog = GameController::getEndGameUI()) dialog->onShow();
     });
 }
 

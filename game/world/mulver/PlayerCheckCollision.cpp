@@ -92,10 +92,12 @@ bool PlayerCheckCollision::checkBossHit(int tag) {
 }
 
 void PlayerCheckCollision::onCollisionEnter(const platform::Collision& collision) {
-    if (const platform::Collider* other = collision.other.get()) checkBossHit(MulverScene::tagHash(other->object().tag()));
+    if (const platform::Collider* other = collision.other.get())
+        checkBossHit(MulverScene::tagHash(other->object().tag()));
 }
 
 void PlayerCheckCollision::onCollisionStay(const platform::Collision& collision) {
     if (!RuvOruz::isBossMode || isWaiting || KVOGameSceneController::mainGameState != KVOGameStatus::GameRun) return;
-    if (const platform::Collider* other = collision.other.get()) checkBossHit(MulverScene::tagHash(other->object().tag()));
+    if (const platform::Collider* other = collision.other.get())
+        checkBossHit(MulverScene::tagHash(other->object().tag()));
 }

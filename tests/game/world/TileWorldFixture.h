@@ -61,6 +61,8 @@ struct TileWorld : testing::Test {
         KVOConst::gameSavePath = dataFolder.path() + "/";
         facade = &platform::SceneObject::create("Facade").add<RuvOruz>();
         slot = RuvOruz::game();
+        // A living Mulver: the scene controller pauses a scene whose Mulver has no life or fuel.
+        slot->activeProgressBars = std::vector<float>{100, 10};
         slot->activeFieldArray = WorldCells(100, CellColumn(10000, toCell(MineralType::mineralField)));
         parts->changed.assign(20, false);
         slot->worldParts = parts;
@@ -68,7 +70,9 @@ struct TileWorld : testing::Test {
         player = &playerObject.add<StandInPlayer>();
         auto& controllerObject = platform::SceneObject::create("GameController");
         controller = &controllerObject.add<GameController>();
-        // A new controller holds time still until its start sequence; these worlds run at once.
+        // The world runs at once: the controller's own start sequence (bases, the Mulver, the HUD) and its
+        // per-frame checks stay off, and the time it stopped at creation runs again.
+        controller->setEnabled(false);
         platform::Engine::current().setTimeScale(1);
         controller->playerObj = platform::Ref<Player>(player);
         mulver = &platform::SceneObject::create("Mulver");

@@ -11,6 +11,8 @@
 #include "tests/services/ServicesFixture.h"
 #include "tests/support/LogCapture.h"
 
+#include <fmt/format.h>
+
 #include <mutex>
 
 using namespace std::chrono_literals;
@@ -327,4 +329,28 @@ TEST_F(ServicesFixture, TheUpdateDialogsOkOpensOnlyWebLinksAndTheDialogStays) {
         EXPECT_FALSE(UpdateDialogLink::openStoreLink(refused)) << refused;
     EXPECT_EQ(opener->opened.size(), 2u);
     platform::ServiceLinks::setOpener(nullptr);
+}
+
+TEST_F(RemoteConfig, TheCipherKeyAndVectorAreSettingsAndNeverLogged) {
+    auto settings = platform::AccountSettings::current();
+    settings.backendCipherKey = "KeyNobodyMaySee!";
+    const std::string vectorText = "VectorNoOneReads";
+    std::copy(vectorText.begin(), vectorText.end(), settings.backendCipherVector.begin());
+    platform::AccountSettings::set(settings);
+
+    backend.answer(200, envelope(kGoodRecord));
+    EXPECT_EQ(startAndWait()->started, 1);
+    clock->advance(ServicesFixture::kDayMs);
+    {
+        ExpectLog decipher("the payload does not decipher");
+        // A reply enciphered under another key.
+        const platform::Aes128 other("AnotherKeyOf16By", settings.backendCipherVector);
+        backend.answer(200, platform::LocalBackendClient::envelopeFor(other, kGoodRecord));
+        EXPECT_EQ(startAndWait()->started, 1);
+    }
+    std::string hexVector;
+    for (unsigned char byte : vectorText) hexVector += fmt::format("{:02x}", byte);
+    for (const std::string& line : sink.lines())
+        for (const std::string& secret : {settings.backendCipherKey, vectorText, hexVector})
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
 }

@@ -1,6 +1,6 @@
+#include "game/screens/rewards/RewardAchieveGUI.h"
 #include "framework/logging/KVOConst.h"
 #include "game/screens/rewards/GlobalRewardBtnScript.h"
-#include "game/screens/rewards/RewardAchieveGUI.h"
 #include "game/state/EventSpendOn.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UISprite.h"
@@ -60,7 +60,8 @@ TEST_F(Reward, EveryKindIsGrantedAndShownWithItsIcon) {
         const std::int16_t count = kind < 6 ? itemCount(kind) : 0;
         const std::int64_t stat = kind < 6 ? gained(kind) : 0;
 
-        RewardAchieveGUI* panel = dialog()->onShowWithItem(EventSpendOn::Earn_AdsReward, item(c.type, c.amount, c.icon), false);
+        RewardAchieveGUI* panel =
+            dialog()->onShowWithItem(EventSpendOn::Earn_AdsReward, item(c.type, c.amount, c.icon), false);
         advance(0.2f);
         EXPECT_TRUE(panel->object().activeSelf());
         EXPECT_EQ(timeScale(), 0.f);
@@ -116,9 +117,8 @@ TEST_F(Reward, AnAdDoublesTheGiftsOnceWhateverItsEnding) {
         const std::string shownMoney = c.times == 2 ? "400K" : "200K";
         const std::string shownDiamonds = c.times == 2 ? "20" : "10";
         EXPECT_EQ(shownCells(), (std::vector<std::pair<std::string, std::string>>{{shownDiamonds, "ui/diamond_small"},
-                                                                                 {shownMoney, "ui/coin"}}));
-        EXPECT_EQ(KVOPrefs::store().getString(AdvertiseUtils::ADS_DOUBLE_YOUR_REWART, "").ends_with("|1"),
-                  c.times == 2)
+                                                                                  {shownMoney, "ui/coin"}}));
+        EXPECT_EQ(KVOPrefs::store().getString(AdvertiseUtils::ADS_DOUBLE_YOUR_REWART, "").ends_with("|1"), c.times == 2)
             << "the day's doubling cap counts only a watched ad";
         EXPECT_FALSE(panel->allowsDoubleByAds);
         panel->onClickClose();
@@ -126,8 +126,8 @@ TEST_F(Reward, AnAdDoublesTheGiftsOnceWhateverItsEnding) {
 }
 
 TEST_F(Reward, APurchaseShownOverAnOpenRewardIsAppendedAndNeverDoubled) {
-    RewardAchieveGUI* panel = dialog()->onShowWithItems(EventSpendOn::Earn_ClaimedReward,
-                                                        {item(RewardType::REWARD_ACTION_TELEPORT, 5, "action_4")}, true);
+    RewardAchieveGUI* panel = dialog()->onShowWithItems(
+        EventSpendOn::Earn_ClaimedReward, {item(RewardType::REWARD_ACTION_TELEPORT, 5, "action_4")}, true);
     const std::int64_t diamonds = RuvOruz::getDiamonds();
     panel->onShowAlreadyGranted(EventSpendOn::Earn_BoughtPackage, {item(RewardType::REWARD_COINS, 250)}, false);
     advance(0.2f);
@@ -165,7 +165,8 @@ TEST_F(Reward, TheDailyGiftComesOncePerDayAndNotOnTheFirstOpen) {
     EXPECT_TRUE(panel->allowsDoubleByAds);
     EXPECT_TRUE(RuvOruz::getDiamonds() > diamonds || save->activeMoney > money ||
                 save->getStatsFor(44) + save->getStatsFor(45) + save->getStatsFor(46) + save->getStatsFor(47) +
-                        save->getStatsFor(48) + save->getStatsFor(49) > 0)
+                        save->getStatsFor(48) + save->getStatsFor(49) >
+                    0)
         << "the gift was granted";
     click(panel->object().findChild("MainUIPanel/Close"));
     EXPECT_EQ(finished, 2);

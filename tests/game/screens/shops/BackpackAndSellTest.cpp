@@ -10,7 +10,7 @@ namespace {
 constexpr int EIGHTY = 0;
 static_assert(Config::MINERAL_COST[EIGHTY] == 80);
 
-struct Backpack : ShopsFixture {
+struct ShopBackpack : ShopsFixture {
     PanelMyShoopsActions* shop = nullptr;
     BackpackActions* backpack = nullptr;
     SellShopActions* sellShop = nullptr;
@@ -27,7 +27,7 @@ struct Backpack : ShopsFixture {
     platform::SceneObject& cell(int type) { return *backpack->getObjectAt(type); }
 };
 
-TEST_F(Backpack, ThrowingAwayTakesOnePieceForNothingAndTheLastOneLeavesTheView) {
+TEST_F(ShopBackpack, ThrowingAwayTakesOnePieceForNothingAndTheLastOneLeavesTheView) {
     discover({EIGHTY});
     carried(EIGHTY) = 2;
     open();
@@ -47,7 +47,7 @@ TEST_F(Backpack, ThrowingAwayTakesOnePieceForNothingAndTheLastOneLeavesTheView) 
     EXPECT_TRUE(shown(backpack->object(), "Empty"));
 }
 
-TEST_F(Backpack, PiecesSellForLessOnceManyHaveBeenFound) {
+TEST_F(ShopBackpack, PiecesSellForLessOnceManyHaveBeenFound) {
     struct Case {
         int found;
         float bonus;
@@ -72,7 +72,7 @@ TEST_F(Backpack, PiecesSellForLessOnceManyHaveBeenFound) {
     EXPECT_EQ(scene->sounds, std::vector<std::string>{"sell_buy"});
 }
 
-TEST_F(Backpack, SellingAllAddsEachKindTruncatedAndPlaysTheSaleOnce) {
+TEST_F(ShopBackpack, SellingAllAddsEachKindTruncatedAndPlaysTheSaleOnce) {
     discover({1, EIGHTY});
     carried(1) = 3;
     carried(EIGHTY) = 3;
@@ -95,7 +95,7 @@ TEST_F(Backpack, SellingAllAddsEachKindTruncatedAndPlaysTheSaleOnce) {
     EXPECT_FALSE(child(sell, "Bottom/SellAll").get<platform::Button>()->isEnabled());
 }
 
-TEST_F(Backpack, AnUnknownMineralShowsTheUnknownFaceAndEachWorldItsOwnKinds) {
+TEST_F(ShopBackpack, AnUnknownMineralShowsTheUnknownFaceAndEachWorldItsOwnKinds) {
     carried(5) = 1;
     open();
     shop->openTab(1);
@@ -105,7 +105,7 @@ TEST_F(Backpack, AnUnknownMineralShowsTheUnknownFaceAndEachWorldItsOwnKinds) {
     EXPECT_EQ(backpack->getCountOfGrid(), 29);
 }
 
-TEST_F(Backpack, TheIceWorldHasTwentyKinds) {
+TEST_F(ShopBackpack, TheIceWorldHasTwentyKinds) {
     slot().worldTypeID = 1;
     open();
     EXPECT_EQ(backpack->getCountOfGrid(), 20);

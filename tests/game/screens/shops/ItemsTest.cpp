@@ -7,7 +7,7 @@ using namespace shops_test;
 
 namespace {
 
-struct Items : ShopsFixture {
+struct ShopItems : ShopsFixture {
     UserPanelActions* panel = nullptr;
     BuyActionsShopActions* itemShop = nullptr;
     BackpackSelectableActions* chooser = nullptr;
@@ -24,7 +24,7 @@ struct Items : ShopsFixture {
     void press(int type, bool down) { row(type).get<platform::Button>()->onPress.emit(down); }
 };
 
-TEST_F(Items, PricesFallWithTheItemBonusAndClicksBuyOneAtATime) {
+TEST_F(ShopItems, PricesFallWithTheItemBonusAndClicksBuyOneAtATime) {
     open();
     panel->openTab(1);
     const std::vector<std::string> prices{"2500", "3500", "8000", "13000", "21000", "7000"};
@@ -42,7 +42,7 @@ TEST_F(Items, PricesFallWithTheItemBonusAndClicksBuyOneAtATime) {
     EXPECT_EQ(std::ranges::count(scene->sounds, "sell_buy"), 2);
 }
 
-TEST_F(Items, HoldingARowBuysAtEveryRefreshUntilTheMoneyRunsOut) {
+TEST_F(ShopItems, HoldingARowBuysAtEveryRefreshUntilTheMoneyRunsOut) {
     open();
     panel->openTab(1);
     slot().activeMoney = 5 * 3500 + 100;
@@ -62,7 +62,7 @@ TEST_F(Items, HoldingARowBuysAtEveryRefreshUntilTheMoneyRunsOut) {
     EXPECT_EQ(owned(1), 5) << "released";
 }
 
-TEST_F(Items, NinetyNineIsTheMostAndAShortPurseNeverOffersAnAd) {
+TEST_F(ShopItems, NinetyNineIsTheMostAndAShortPurseNeverOffersAnAd) {
     open();
     panel->openTab(1);
     owned(2) = 99;
@@ -88,7 +88,7 @@ TEST_F(Items, NinetyNineIsTheMostAndAShortPurseNeverOffersAnAd) {
     EXPECT_EQ(scene->sounds.back(), "sell_buy");
 }
 
-TEST_F(Items, ItemsGoIntoTheThreeQuickSlotsAndComeOutAgain) {
+TEST_F(ShopItems, ItemsGoIntoTheThreeQuickSlotsAndComeOutAgain) {
     open();
     panel->openTab(2);
     const auto cell = [&](int type) -> platform::SceneObject& { return *chooser->getObjectAt(type); };
@@ -110,7 +110,7 @@ TEST_F(Items, ItemsGoIntoTheThreeQuickSlotsAndComeOutAgain) {
     EXPECT_EQ(slot().getActionIdForPos(1), 1) << "into the freed slot";
 }
 
-TEST_F(Items, ASaveWithTheWrongNumberOfCountsGetsOnePerItem) {
+TEST_F(ShopItems, ASaveWithTheWrongNumberOfCountsGetsOnePerItem) {
     slot().activeAction = std::vector<std::int16_t>{1, 2, 3, 4, 5, 6, 7};
     open();
     EXPECT_EQ(*slot().activeAction, (std::vector<std::int16_t>{1, 2, 3, 4, 5, 6}));

@@ -13,10 +13,10 @@ namespace {
 
 /// The shops drawn at a window size as a player finds them in the middle of a game: every visible text fits its
 /// box, and with MULVER_SHOTS set each screen is written there as a picture.
-struct Look : ShopsFixture, testing::WithParamInterface<std::pair<int, int>> {
+struct ShopLook : ShopsFixture, testing::WithParamInterface<std::pair<int, int>> {
     platform::Renderer renderer;
 
-    Look() {
+    ShopLook() {
         const auto [width, height] = GetParam();
         platform::UIRoot::setScreenSize(width, height);
         renderer.createOffscreen(width, height);
@@ -27,7 +27,7 @@ struct Look : ShopsFixture, testing::WithParamInterface<std::pair<int, int>> {
         camera.background = platform::Color::rgb(0x62b83a);
         midGame();
     }
-    ~Look() override { engine.removeModule(renderer); }
+    ~ShopLook() override { engine.removeModule(renderer); }
 
     void midGame() {
         ads->rewardReady = true;
@@ -61,7 +61,7 @@ struct Look : ShopsFixture, testing::WithParamInterface<std::pair<int, int>> {
     }
 };
 
-TEST_P(Look, ShopAndPlayerPanels) {
+TEST_P(ShopLook, ShopAndPlayerPanels) {
     auto* shop = PanelMyShoopsActions::create();
     shop->onShow();
     for (int tab = 0; tab < 4; ++tab) {
@@ -77,7 +77,7 @@ TEST_P(Look, ShopAndPlayerPanels) {
     }
 }
 
-TEST_P(Look, Dialogs) {
+TEST_P(ShopLook, Dialogs) {
     slot().activeMoney = 100'000;
     auto* pay = BuyPanelActions::create();
     pay->onShowFor(353'000, nullptr, true);
@@ -101,6 +101,6 @@ TEST_P(Look, Dialogs) {
     shoot(*refill, "full-refill");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, Look, testing::Values(std::pair{1024, 768}, std::pair{1920, 1080}));
+INSTANTIATE_TEST_SUITE_P(Sizes, ShopLook, testing::Values(std::pair{1024, 768}, std::pair{1920, 1080}));
 
 } // namespace

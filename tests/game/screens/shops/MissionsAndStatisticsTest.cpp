@@ -7,7 +7,7 @@ using namespace shops_test;
 
 namespace {
 
-struct Missions : ShopsFixture {
+struct ShopMissions : ShopsFixture {
     UserPanelActions* panel = nullptr;
 
     void open() {
@@ -32,7 +32,7 @@ struct Missions : ShopsFixture {
     }
 };
 
-TEST_F(Missions, ClaimableMissionsComeFirstThenTheRestFromTheTop) {
+TEST_F(ShopMissions, ClaimableMissionsComeFirstThenTheRestFromTheTop) {
     discover({3, 7});
     found(3) = 1;
     found(7) = 1;
@@ -44,7 +44,7 @@ TEST_F(Missions, ClaimableMissionsComeFirstThenTheRestFromTheTop) {
     EXPECT_EQ(panel->getOpenedTab(), 3) << "the panel opens on the claimable missions";
 }
 
-TEST_F(Missions, ProgressReadsHaveOverNeedAndGoldInMoney) {
+TEST_F(ShopMissions, ProgressReadsHaveOverNeedAndGoldInMoney) {
     discover({3});
     found(3) = 3;
     Config::setPassedMissionForType(slot(), MissionType(3), 1);
@@ -56,7 +56,7 @@ TEST_F(Missions, ProgressReadsHaveOverNeedAndGoldInMoney) {
     EXPECT_EQ(label.text, "12000\n10000");
 }
 
-TEST_F(Missions, AReachedLevelIsClaimedOnceThroughItsMark) {
+TEST_F(ShopMissions, AReachedLevelIsClaimedOnceThroughItsMark) {
     slot().totalHeight = 15;
     open();
     panel->openTab(3);
@@ -84,7 +84,7 @@ TEST_F(Missions, AReachedLevelIsClaimedOnceThroughItsMark) {
     EXPECT_FALSE(shown(child(*row, "Level1"), "Open/Ok"));
 }
 
-TEST_F(Missions, AMineralMissionStaysLockedUntilTheMineralIsKnown) {
+TEST_F(ShopMissions, AMineralMissionStaysLockedUntilTheMineralIsKnown) {
     open();
     panel->openTab(3);
     platform::SceneObject* row = &bound(0);
@@ -97,7 +97,7 @@ TEST_F(Missions, AMineralMissionStaysLockedUntilTheMineralIsKnown) {
     EXPECT_EQ(text(child(*row, "Level0"), "Open/Progress"), "1/1");
 }
 
-TEST_F(Missions, StatisticsListEveryTotalOfTheWorld) {
+TEST_F(ShopMissions, StatisticsListEveryTotalOfTheWorld) {
     slot().totalHeight = 321;
     slot().totalMoney = 1'234'567;
     slot().activeTotalStats = std::vector<std::int64_t>(50);
@@ -142,7 +142,7 @@ TEST_F(Missions, StatisticsListEveryTotalOfTheWorld) {
     EXPECT_EQ(statistics().getCountOfGrid(), 41);
 }
 
-TEST_F(Missions, TheDiamondsForAnAdFollowTheDailyCap) {
+TEST_F(ShopMissions, TheDiamondsForAnAdFollowTheDailyCap) {
     ads->rewardReady = true;
     open();
     panel->openTab(0);

@@ -5,9 +5,9 @@ using namespace shops_test;
 
 namespace {
 
-using Panels = ShopsFixture;
+using ShopPanels = ShopsFixture;
 
-TEST_F(Panels, BothPanelsReopenOnTheTabTheyWereClosedOn) {
+TEST_F(ShopPanels, BothPanelsReopenOnTheTabTheyWereClosedOn) {
     auto* shop = PanelMyShoopsActions::create();
     auto* player = UserPanelActions::create();
     for (KVOGuiPanelInterface* panel :
@@ -27,7 +27,7 @@ TEST_F(Panels, BothPanelsReopenOnTheTabTheyWereClosedOn) {
     EXPECT_EQ(shop->getOpenedTab(), 0) << "a remembered 4 is no tab";
 }
 
-TEST_F(Panels, TheShopClosesAfterItsInterstitialOrAtOnceWithoutAds) {
+TEST_F(ShopPanels, TheShopClosesAfterItsInterstitialOrAtOnceWithoutAds) {
     ads->holdInterstitials = true;
     auto* shop = PanelMyShoopsActions::create();
     int closed = 0;
@@ -51,7 +51,7 @@ TEST_F(Panels, TheShopClosesAfterItsInterstitialOrAtOnceWithoutAds) {
     EXPECT_EQ(ads->interstitials, 1);
 }
 
-TEST_F(Panels, AClaimableMissionOpensThePlayerPanelOnItsTabUnlessTheCallerChoosesAnother) {
+TEST_F(ShopPanels, AClaimableMissionOpensThePlayerPanelOnItsTabUnlessTheCallerChoosesAnother) {
     slot().totalHeight = 10;
     auto* player = UserPanelActions::create();
     player->onShow();
@@ -63,7 +63,7 @@ TEST_F(Panels, AClaimableMissionOpensThePlayerPanelOnItsTabUnlessTheCallerChoose
 
 // The hop hides the panel, which drops its callbacks: without carrying the opener's, closing the panel after the
 // diamond shop would never resume the game.
-TEST_F(Panels, TheOpenersCloseCallbackSurvivesTheHopToTheDiamondShop) {
+TEST_F(ShopPanels, TheOpenersCloseCallbackSurvivesTheHopToTheDiamondShop) {
     auto* player = UserPanelActions::create();
     int resumed = 0;
     player->onShow();

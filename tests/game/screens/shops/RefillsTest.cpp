@@ -7,7 +7,7 @@ using namespace shops_test;
 
 namespace {
 
-struct Refills : ShopsFixture {
+struct ShopRefills : ShopsFixture {
     PanelMyShoopsActions* shop = nullptr;
     BuyFuelShopMainActions* view = nullptr;
 
@@ -25,7 +25,7 @@ struct Refills : ShopsFixture {
     }
 };
 
-TEST_F(Refills, FortyFuelCostNinetyTwo) {
+TEST_F(ShopRefills, FortyFuelCostNinetyTwo) {
     fuel() = 60;
     slot().activeMoney = 1000;
     open();
@@ -38,7 +38,7 @@ TEST_F(Refills, FortyFuelCostNinetyTwo) {
     EXPECT_FALSE(buyable("FuelRow")) << "a full tank";
 }
 
-TEST_F(Refills, AHigherMulverPaysMoreAndAShortPurseBuysWhatItCan) {
+TEST_F(ShopRefills, AHigherMulverPaysMoreAndAShortPurseBuysWhatItCan) {
     (*slot().activePartsLevels) = std::vector<std::uint8_t>{9, 9, 9, 9, 0, 0, 0, 0, 0, 0};
     fuel() = 0;
     slot().activeMoney = 483;
@@ -53,7 +53,7 @@ TEST_F(Refills, AHigherMulverPaysMoreAndAShortPurseBuysWhatItCan) {
 }
 
 // After one row is bought the other's quote is stale: it would hand out a refill the money left no longer covers.
-TEST_F(Refills, EveryRowIsRecountedAfterAPurchase) {
+TEST_F(ShopRefills, EveryRowIsRecountedAfterAPurchase) {
     fuel() = 60;
     life() = 50;
     slot().activeMoney = 150;
@@ -67,7 +67,7 @@ TEST_F(Refills, EveryRowIsRecountedAfterAPurchase) {
     EXPECT_NEAR(life(), 50 + 58 / 3.8f, 1e-3);
 }
 
-TEST_F(Refills, TheFreeRefillAdIsOfferedOnceADayWhenABarMissesTwo) {
+TEST_F(ShopRefills, TheFreeRefillAdIsOfferedOnceADayWhenABarMissesTwo) {
     ads->rewardReady = true;
     fuel() = 98.5f;
     open();
@@ -84,7 +84,7 @@ TEST_F(Refills, TheFreeRefillAdIsOfferedOnceADayWhenABarMissesTwo) {
     EXPECT_FALSE(shown(view->object(), "FreeRefill")) << "one a day";
 }
 
-TEST_F(Refills, AFullRefillForDiamondsWaitsForTheDiamondShopWhenShort) {
+TEST_F(ShopRefills, AFullRefillForDiamondsWaitsForTheDiamondShopWhenShort) {
     life() = 40;
     config().activeCoins = 14;
     auto* dialog = AskIAPAction::create();

@@ -1,10 +1,10 @@
 #include "framework/gui/KVOButton.h"
-#include "platform/ui/UISprite.h"
 #include "game/screens/shops/BuyPanelActions.h"
 #include "game/screens/shops/NeedMoreMoneyDailog.h"
 #include "game/screens/shops/NewPlayerUnlockActions.h"
 #include "game/screens/shops/PanelMyShoopsActions.h"
 #include "game/screens/shops/UpdateShopActions.h"
+#include "platform/ui/UISprite.h"
 #include "tests/game/screens/shops/ShopsFixture.h"
 
 using namespace shops_test;
@@ -17,11 +17,11 @@ class SceneHost : public KVOBehaviour {
 };
 MULVER_REGISTER_COMPONENT(SceneHost)
 
-struct Upgrades : ShopsFixture {
+struct ShopUpgrades : ShopsFixture {
     PanelMyShoopsActions* shop = nullptr;
     UpdateShopActions* view = nullptr;
 
-    Upgrades() {
+    ShopUpgrades() {
         NeedMoreMoneyDailog::wasShownThisSession = false;
         scene->host = &platform::SceneObject::create("GameController").add<SceneHost>();
         shop = PanelMyShoopsActions::create();
@@ -38,7 +38,7 @@ struct Upgrades : ShopsFixture {
     BuyPanelActions& payPanel() { return *BuyPanelActions::create(); }
 };
 
-TEST_F(Upgrades, EveryLevelCostsItsPriceUntilTheNinthFillsTheRow) {
+TEST_F(ShopUpgrades, EveryLevelCostsItsPriceUntilTheNinthFillsTheRow) {
     ASSERT_NE(view, nullptr);
     slot().activeMoney = 20'000'000;
     std::int64_t money = slot().activeMoney;
@@ -61,7 +61,7 @@ TEST_F(Upgrades, EveryLevelCostsItsPriceUntilTheNinthFillsTheRow) {
     EXPECT_EQ(std::ranges::count(scene->sounds, "sell_buy"), 9);
 }
 
-TEST_F(Upgrades, PricesShowInThousandsAboveAHundredThousandAndFallWithTheItemBonus) {
+TEST_F(ShopUpgrades, PricesShowInThousandsAboveAHundredThousandAndFallWithTheItemBonus) {
     (*slot().activePartsLevels)[0] = 4;
     (*slot().activePartsLevels)[1] = 3;
     slot().activeItemCostBonus = 0;
@@ -77,7 +77,7 @@ TEST_F(Upgrades, PricesShowInThousandsAboveAHundredThousandAndFallWithTheItemBon
     EXPECT_EQ(slot().activeMoney, 0) << "exactly the discounted price";
 }
 
-TEST_F(Upgrades, AShortPurseIsMadeUpWithDiamondsAndTheRowIsCalledBackOnce) {
+TEST_F(ShopUpgrades, AShortPurseIsMadeUpWithDiamondsAndTheRowIsCalledBackOnce) {
     (*slot().activePartsLevels)[0] = 5;
     slot().activeMoney = 100'000;
     config().activeCoins = 300;
@@ -101,7 +101,7 @@ TEST_F(Upgrades, AShortPurseIsMadeUpWithDiamondsAndTheRowIsCalledBackOnce) {
     EXPECT_EQ(NeedMoreMoneyDailog::create()->object().activeSelf(), false) << "no money back after diamonds";
 }
 
-TEST_F(Upgrades, NotEnoughDiamondsOpenTheDiamondShopAndDropThePurchase) {
+TEST_F(ShopUpgrades, NotEnoughDiamondsOpenTheDiamondShopAndDropThePurchase) {
     slot().activeMoney = 0;
     config().activeCoins = 1;
     click(row(3), "Buy");
@@ -115,7 +115,7 @@ TEST_F(Upgrades, NotEnoughDiamondsOpenTheDiamondShopAndDropThePurchase) {
     EXPECT_EQ(config().activeCoins, 1);
 }
 
-TEST_F(Upgrades, ASmallShortfallIsPaidWithOneAdADayAndNothingElseIsTaken) {
+TEST_F(ShopUpgrades, ASmallShortfallIsPaidWithOneAdADayAndNothingElseIsTaken) {
     ads->rewardReady = true;
     slot().activeMoney = 1000;
     config().activeCoins = 40;
@@ -136,7 +136,7 @@ TEST_F(Upgrades, ASmallShortfallIsPaidWithOneAdADayAndNothingElseIsTaken) {
     EXPECT_EQ(level(6), 0);
 }
 
-TEST_F(Upgrades, AFailedAdKeepsThePanelOpenAndChangesNothing) {
+TEST_F(ShopUpgrades, AFailedAdKeepsThePanelOpenAndChangesNothing) {
     ads->rewardReady = true;
     ads->watchToTheEnd = false;
     slot().activeMoney = 0;
@@ -150,7 +150,7 @@ TEST_F(Upgrades, AFailedAdKeepsThePanelOpenAndChangesNothing) {
     EXPECT_EQ(level(1), 0);
 }
 
-TEST_F(Upgrades, SpendingHalfTheMoneyOffersItBackOncePerRun) {
+TEST_F(ShopUpgrades, SpendingHalfTheMoneyOffersItBackOncePerRun) {
     ads->rewardReady = true;
     slot().activeMoney = 2300;
     click(row(7), "Buy");
@@ -170,7 +170,7 @@ TEST_F(Upgrades, SpendingHalfTheMoneyOffersItBackOncePerRun) {
 
 // The shop closes at once after the purchase that lifts the Mulver a level: the new look and the start of the
 // rebuilt model still come, hosted by the scene, and the money-back offer waits for the new look to close.
-TEST_F(Upgrades, ANewLookFollowsTheLevelThresholdEvenWhenTheShopClosesAtOnce) {
+TEST_F(ShopUpgrades, ANewLookFollowsTheLevelThresholdEvenWhenTheShopClosesAtOnce) {
     ads->rewardReady = true;
     (*slot().activePartsLevels) = std::vector<std::uint8_t>{1, 1, 1, 1, 1, 1, 1, 1, 1, 0};
     scene->storedLevel = 0;

@@ -7,8 +7,8 @@
 #include "game/screens/store/SpecialOfferDialogGUI.h"
 #include "game/screens/store/SpecialPackDialog.h"
 #include "game/state/Config.h"
-#include "platform/storage/JsonRecord.h"
 #include "platform/services/LocalStore.h"
+#include "platform/storage/JsonRecord.h"
 #include "platform/ui/Label.h"
 #include "services/ads/AdsPlacements.h"
 #include "services/game_services/KVOGame.h"
@@ -40,8 +40,8 @@ struct Store : ScreensFixture {
     }
     void startStore() {
         local = std::make_shared<platform::LocalStore>(
-            *files, dataFolder.path() + "/store.json", [](std::function<void()> call) { KVO::runOnMain(std::move(call)); },
-            GenPurchase::localPrices());
+            *files, dataFolder.path() + "/store.json",
+            [](std::function<void()> call) { KVO::runOnMain(std::move(call)); }, GenPurchase::localPrices());
         local->setConfirmer(
             [this](const platform::StoreProduct&, std::function<void(bool)> answer) { confirm = std::move(answer); });
         KVOStore::setService(local);

@@ -1,5 +1,5 @@
-#include "game/screens/rewards/RewardAchieveGUI.h"
 #include "game/screens/tutorials/TutorialGui.h"
+#include "game/screens/rewards/RewardAchieveGUI.h"
 #include "game/screens/tutorials/TutorialMulverActions.h"
 #include "game/screens/tutorials/TutorialScript.h"
 #include "game/state/ActionButtonType.h"

@@ -55,9 +55,9 @@ TEST_F(BaseSites, ABaseIsBuiltOnlyWhenBothPricesAreCovered) {
         std::int64_t diamonds, money;
         bool built;
     };
-    for (const Case c : {Case{diamonds - 1, money, false}, Case{diamonds, money - 1, false},
-                         Case{diamonds - 1, money - 1, false}, Case{diamonds, money, true},
-                         Case{diamonds + 7, money + 900, true}}) {
+    for (const Case c :
+         {Case{diamonds - 1, money, false}, Case{diamonds, money - 1, false}, Case{diamonds - 1, money - 1, false},
+          Case{diamonds, money, true}, Case{diamonds + 7, money + 900, true}}) {
         auto& site = makeSite(id, {40, 600});
         give(c.diamonds, c.money);
         EXPECT_EQ(script(site).hasEnoughDiamonds(), c.diamonds >= diamonds);

@@ -1,10 +1,12 @@
 #include "game/world/boss/BossController.h"
 
+#include "framework/tweening/KVOTween.h"
+#include "game/screens/hud/GameActions.h"
 #include "game/state/rules/CombatLogic.h"
 #include "game/world/boss/BossJumpScript.h"
 #include "game/world/boss/CageController.h"
 #include "game/world/hazards/GUtils.h"
-#include "framework/tweening/KVOTween.h"
+#include "game/world/mulver/MulverMove.h"
 #include "platform/physics/BoxCollider.h"
 
 #include "tests/game/world/TileWorldFixture.h"
@@ -33,6 +35,15 @@ struct BossFight : TileWorld {
         boss = cage->bossObject.get();
         controller->bossObj = platform::Ref(boss);
         arm = boss->bossArm.get();
+        auto& model = platform::SceneObject::create("Model");
+        model.setActive(false);
+        auto& move = model.add<MulverMove>();
+        move.playerObj = platform::Ref<Player>(player);
+        player->playerMove = platform::Ref(&move);
+        // The HUD, hidden: the boss posts its damage there.
+        auto& hud = platform::SceneObject::create("HUD");
+        hud.setActive(false);
+        controller->mainUI = platform::Ref(&hud.add<GameActions>());
         standAt(5);
         // As the HUD does when boss mode begins.
         boss->object().setActive(true);

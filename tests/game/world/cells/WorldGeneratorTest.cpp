@@ -257,8 +257,8 @@ TEST(WorldGenerator, AWholeWorldIsTheOneItsCellsGiveAndLeavesTheGeneratorWhereTh
             std::size_t differing = 0;
             for (int x = 0; x < WorldLogic::WORLD_WIDTH; ++x)
                 for (int y = 0; y < WorldLogic::WORLD_HEIGHT; ++y)
-                    differing += (*generated[std::size_t(x)])[std::size_t(y)] !=
-                                 generateCell(world, x, y, isLoading, draws);
+                    differing +=
+                        (*generated[std::size_t(x)])[std::size_t(y)] != generateCell(world, x, y, isLoading, draws);
             EXPECT_EQ(differing, 0u) << "world " << world << (isLoading ? " loading" : "");
             EXPECT_EQ(whole.next(), oneByOne.next()) << "world " << world << (isLoading ? " loading" : "");
             EachDraw again(whole);

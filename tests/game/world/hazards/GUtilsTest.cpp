@@ -1,5 +1,7 @@
 #include "game/world/hazards/GUtils.h"
 
+#include "game/world/mulver/MulverMove.h"
+
 #include "tests/game/world/TileWorldFixture.h"
 
 #include <set>
@@ -27,8 +29,19 @@ struct Bombs : TileWorld {
     Bombs() {
         RuvOruz::isBossMode = false;
         RuvOruz::isUserFrozen = false;
-        // Standing in cell (X, Y), a little above the cell's lower edge.
-        player->object().setPosition({1.28f * X, -1.28f * Y - 0.3f});
+        // A model as the Mulver's movement sees it, left inactive: only its cell lookups are used.
+        auto& model = platform::SceneObject::create("Model");
+        model.setActive(false);
+        auto& move = model.add<MulverMove>();
+        move.playerObj = platform::Ref<Player>(player);
+        player->playerMove = platform::Ref(&move);
+        standIn(X, Y);
+    }
+    /// Standing in cell (x, y), a little above the cell's lower edge.
+    void standIn(int x, int y) {
+        player->object().setPosition({1.28f * float(x), -1.28f * float(y) - 0.3f});
+        frame();
+        player->object().setPosition({1.28f * float(x), -1.28f * float(y) - 0.3f});
     }
     ~Bombs() override { RuvOruz::isUserFrozen = false; }
 
@@ -62,6 +75,7 @@ TEST_F(Bombs, EachBombBlowsOutItsPatternForTheExplosionPower) {
     for (const Case& c : cases) {
         slot->activeFieldArray = WorldCells(100, CellColumn(10000, toCell(MineralType::mineralField)));
         slot->activeExplosionPower = c.power;
+        standIn(X, Y);
         GUtils::destroyNearPlayer(c.number);
         EXPECT_EQ(blownOut(), c.expected) << "bomb " << c.number << " at power " << c.power;
         EXPECT_EQ(at(X, Y), MineralType::mineralField) << "the Mulver's own cell stays";
@@ -160,9 +174,9 @@ TEST(GUtilsTexts, MoneyShortensOnlyAbove9999) {
         const char* plain;
         const char* twoPlaces;
     };
-    for (const Case c : {Case{9999, "9999", "9999"}, Case{-50000, "-50000", "-50000"}, Case{10000, "10K", "10.00K"},
-                         Case{999'999, "999K", "1000.00K"}, Case{1'500'000, "1M", "1.50M"},
-                         Case{2'500'000'000, "2B", "2.50B"}}) {
+    for (const Case c :
+         {Case{9999, "9999", "9999"}, Case{-50000, "-50000", "-50000"}, Case{10000, "10K", "10.00K"},
+          Case{999'999, "999K", "1000.00K"}, Case{1'500'000, "1M", "1.50M"}, Case{2'500'000'000, "2B", "2.50B"}}) {
         EXPECT_EQ(GUtils::formatMoney(c.value), c.plain) << c.value;
         EXPECT_EQ(GUtils::formatMoneyWith2Places(c.value), c.twoPlaces) << c.value;
     }

@@ -28,16 +28,19 @@ MulverWorld::MulverWorld() {
     slot->activeMaxVelY = 8;
     slot->activeDiggSpeed = 1.5f;
 
+    // The scene's controller stays inactive: its start sequence and screens are not under test, it only
+    // answers for the grid and the Mulver and moves them for revives.
     auto& controllerObject = platform::SceneObject::create("GameController");
+    controllerObject.setActive(false);
     controller = &controllerObject.add<GameController>();
-    // A new controller holds time still until its start sequence; these worlds run at once.
-    platform::Engine::current().setTimeScale(1);
+    GameController::instance = controller;
 
     auto& arrowsObject = loader.instantiate("World/MulverArrows");
     arrows = arrowsObject.get<MulverInputManager>();
 }
 
 MulverWorld::~MulverWorld() {
+    if (GameController::instance == controller) GameController::instance = nullptr;
     tile_test::checkSpritesIn(nullptr);
     KVO::setContentLoader(nullptr);
     KVOConst::gameSavePath.clear();

@@ -1,4 +1,4 @@
-#include "app/ServiceHooks.h"
+#include "app/GameWiring.h"
 #include "app/ServiceWiring.h"
 #include "framework/facade/KVOConsentStep.h"
 #include "framework/facade/KVOPurchaseService.h"
@@ -31,6 +31,7 @@ struct Wired : screens_test::ScreensFixture {
         [](std::function<void()> call) { KVO::runOnMain(std::move(call)); });
     std::function<void(Outcome)> onScreen;
     std::optional<app::ServiceWiring> wiring;
+    std::optional<app::GameWiring> game;
 
     Wired() {
         network->setPresenter([this](const platform::LocalAdMediation::Placeholder&,
@@ -40,9 +41,11 @@ struct Wired : screens_test::ScreensFixture {
         AdPolicy::setMemorySource([] { return 8000; });
         AdPolicy::setRandomSource([] { return 0.9; });
         wiring.emplace(files, MULVER_SOURCE_CONTENT_DIR, dataFolder.path());
+        game.emplace(files);
         frame();
     }
     ~Wired() override {
+        game.reset();
         wiring.reset();
         frame();
         MediationTulvoAds::setService(nullptr);
@@ -68,7 +71,7 @@ TEST_F(Wired, TheStartFindsTheConsentStepTheManagersTheGrantsAndTheHooks) {
     ASSERT_NE(GCPurchase::get(), nullptr);
     EXPECT_EQ(KVOPurchaseService::current(), GCPurchase::get());
     EXPECT_NE(dynamic_cast<RuvOruzGrants*>(&GameGrants::current()), nullptr);
-    EXPECT_EQ(&RuvOruz::hooks(), wiring->hooks().get());
+    EXPECT_NE(dynamic_cast<app::GameFacadeHooks*>(&RuvOruz::hooks()), nullptr);
 
     // The grants reach the facade.
     const std::int64_t diamonds = RuvOruz::getDiamonds();
@@ -81,6 +84,7 @@ TEST_F(Wired, TheStartFindsTheConsentStepTheManagersTheGrantsAndTheHooks) {
     loadScene(1);
     EXPECT_NE(AdsMgr::get(), nullptr);
     EXPECT_NE(GCPurchase::get(), nullptr);
+    game.reset();
     wiring.reset();
     frame();
     EXPECT_EQ(KVOConsentStep::current(), nullptr);
@@ -114,8 +118,7 @@ TEST_F(Wired, TheRewardDialogsAdEndsOnceForEveryEnding) {
         {"skipped", Answer::Succeed, [](Wired& t) { t.onScreen(Outcome::Skipped); }, false, 0},
         {"display fails", Answer::Fail, {}, false, 0},
         {"never closes", Answer::Succeed, [](Wired& t) { t.advance(181); }, false, 0},
-        {"reward after the close",
-         Answer::Succeed,
+        {"reward after the close", Answer::Succeed,
          [](Wired& t) {
              t.onScreen(Outcome::Skipped);
              t.advance(2.5f);

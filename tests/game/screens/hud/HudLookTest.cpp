@@ -1,0 +1,146 @@
+#include "framework/localization/KVOLoc.h"
+#include "framework/localization/KVOLocalization.h"
+#include "game/screens/dialogs/BaseBuildDialog.h"
+#include "game/screens/dialogs/PauseActions.h"
+#include "game/screens/dialogs/PlayerCompasPanelActions.h"
+#include "game/screens/dialogs/RespawnUI.h"
+#include "game/screens/dialogs/TeleportToBaseActions.h"
+#include "game/screens/hud/AchievementPanelScript.h"
+#include "game/screens/hud/SpecialUserPacks.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Renderer.h"
+#include "platform/graphics/SpriteLibrary.h"
+#include "platform/ui/Label.h"
+#include "tests/game/screens/hud/HudFixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+using namespace hud_test;
+
+namespace {
+
+struct ScreenSize {
+    int width, height;
+};
+
+/// The HUD and the dialogs drawn offscreen at a window size, with the game's sprites and English texts.
+/// With MULVER_SHOTS set, each is also written there as a PNG.
+struct HudLook : HudFixture, testing::WithParamInterface<ScreenSize> {
+    platform::SpriteLibrary sprites{std::string(MULVER_SOURCE_CONTENT_DIR) + "/sprites"};
+    platform::Renderer renderer;
+
+    HudLook() {
+        std::ifstream csv(std::string(MULVER_SOURCE_CONTENT_DIR) + "/texts/Localization - Localization.csv",
+                          std::ios::binary);
+        KVOConst::localizableString.assign(std::istreambuf_iterator<char>(csv), {});
+        KVOLocalization::loadLocalization();
+        KVOLocalization::Set("English");
+        platform::UIRoot::setScreenSize(GetParam().width, GetParam().height);
+        renderer.createOffscreen(GetParam().width, GetParam().height);
+        engine.addModule(renderer);
+        auto& camera = platform::SceneObject::create("UICamera").add<platform::Camera>();
+        camera.projection = platform::CameraProjection::Pixels;
+        camera.background = platform::Color::rgb(0x6e4024);
+    }
+    ~HudLook() override {
+        engine.removeModule(renderer);
+        KVOLocalization::clear();
+    }
+
+    void shoot(const std::string& name) {
+        frames(3);
+        renderer.render();
+        if (const char* folder = std::getenv("MULVER_SHOTS"))
+            renderer.screenshot(std::filesystem::path(folder) / (name + "-" + std::to_string(GetParam().width) + "x" +
+                                                                 std::to_string(GetParam().height) + ".png"));
+    }
+    /// Every shown label of the panel keeps its text whole and readable.
+    void expectReadable(platform::SceneObject& panel) {
+        for (auto* label : panel.getAllInChildren<platform::Label>()) {
+            const auto& layout = label->processText();
+            EXPECT_TRUE(layout.fits) << label->object().name() << ": " << label->text;
+            EXPECT_EQ(label->text.find('_'), std::string::npos) << "a raw key: " << label->text;
+        }
+    }
+    platform::Rect box(platform::SceneObject& root, const char* path) {
+        return root.findChild(path)->get<platform::Widget>()->worldRect();
+    }
+};
+
+} // namespace
+
+TEST_P(HudLook, TheHudFitsTheScreenWithoutOverlaps) {
+    save->activeMoney = 12'340;
+    RuvOruz::addDiamonds(57 - RuvOruz::getDiamonds(), "other");
+    save->activeProgressBars = std::vector<float>{70, 35};
+    save->activeHeight = 142;
+    save->activeMinerals = std::vector<std::int16_t>(29, 0);
+    (*save->activeMinerals)[4] = 7;
+    save->activeButtonActions = std::vector<std::uint8_t>{0, 3, 255};
+    save->activeAction = std::vector<std::int16_t>{2, 1, 1, 4, 0, 1};
+    scene->rewardAd = true;
+    KVO::settingsSave("firstMulverGameOpenTime", KVOUtils::getTimeInMinutesAsInt() - 3000);
+    auto& hud = showHud();
+    auto& mulver = platform::SceneObject::create("Mulver");
+    scene->mulver = &mulver;
+    scene->nearestBuilt = {30, 20};
+    hud.enableCompasAnim(CompasType::compasNearBuildedBaseType);
+    hud.updateBtnStackVisibility(true);
+    hud.showShoopButton();
+    hud.showActionAs(KVOLoc::Get("action_fuel_tank"), ActionTextType::ACTION_INFO, false);
+    hud.showAchievementDialog(MineralType(7));
+    tick();
+    frames(30);
+
+    expectReadable(hud.object());
+    const platform::Rect screen{-GetParam().width * 384.f / GetParam().height, -384,
+                                GetParam().width * 768.f / GetParam().height, 768};
+    const char* parts[] = {"Stats",     "Top",        "Buttons", "BaseButtons", "Compass",
+                           "RewardAds", "QuickSlots", "Stuck",   "Packs",       "Popup"};
+    for (std::size_t i = 0; i < std::size(parts); ++i) {
+        const auto r = box(hud.object(), parts[i]);
+        EXPECT_TRUE(screen.contains({r.x, r.y}) && screen.contains({r.xMax(), r.yMax()})) << parts[i];
+        for (std::size_t j = i + 1; j < std::size(parts); ++j)
+            EXPECT_FALSE(r.overlaps(box(hud.object(), parts[j]))) << parts[i] << " and " << parts[j];
+    }
+    shoot("hud");
+}
+
+TEST_P(HudLook, TheDialogsFitTheirFrames) {
+    showHud();
+    auto shootPanel = [&](KVOGuiPanelInterface* panel, const std::string& name) {
+        ASSERT_NE(panel, nullptr) << name;
+        scene->pauseGame();
+        panel->onShow();
+        frames(3);
+        expectReadable(panel->object());
+        shoot(name);
+        panel->onHide();
+    };
+    shootPanel(PauseActions::create(), "pause");
+
+    RuvOruz::addDiamonds(100, "other");
+    shootPanel(RespawnUI::create(), "respawn");
+
+    save->basePosition = std::vector<std::array<std::int32_t, 2>>{{10, 40}, {60, 300}, {30, 900}, {80, 2400}};
+    save->activeBaseBuilded = std::vector<bool>{true, true, false, true};
+    shootPanel(TeleportToBaseActions::create(), "teleport");
+    shootPanel(PlayerCompasPanelActions::create(), "compass");
+
+    auto& site = platform::SceneObject::create("Site").add<BuildBaseScript>();
+    auto* build = BaseBuildDialog::create();
+    ASSERT_NE(build, nullptr);
+    scene->pauseGame();
+    build->onShowFor(site);
+    frames(3);
+    expectReadable(build->object());
+    shoot("base-build");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HudLook, testing::Values(ScreenSize{1024, 768}, ScreenSize{1920, 1080}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });

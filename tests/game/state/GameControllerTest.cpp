@@ -1,0 +1,243 @@
+#include "game/state/GameController.h"
+#include "framework/utils/KVOInput.h"
+#include "game/screens/dialogs/RespawnUI.h"
+#include "game/screens/hud/GameActions.h"
+#include "game/screens/tutorials/TutorialGui.h"
+#include "game/world/cells/WorldLogic.h"
+#include "game/world/grid/GameWorldHelper.h"
+#include "game/world/mulver/Player.h"
+#include "platform/graphics/SpriteLibrary.h"
+#include "platform/input/Key.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/ContentLoader.h"
+#include "platform/services/ServicePreferences.h"
+#include "platform/ui/Button.h"
+#include "tests/game/state/RuvOruzFixture.h"
+#include "tests/support/LogCapture.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace ruvoruz_test;
+
+/// The Escape key, pressed for the frames the test says.
+class EscapeKey : public KVOInput {
+public:
+    bool down = false;
+    bool keyWentDown(int keyCode) const override { return down && keyCode == int(platform::Key::Escape); }
+    bool keyWentUp(int) const override { return false; }
+    std::optional<KVOTouch> firstTouch() const override { return std::nullopt; }
+};
+
+/// The grass world's real game scene with a new game in slot 1, its start tutorial finished before.
+struct GameScene : RuvOruzFixture {
+    // The player panel's template does not load at the moment; the scene goes on without it.
+    testing_support::ExpectLog userPanel{"UserPanelActions"};
+    platform::PhysicsWorld physics{engine};
+    platform::ContentLoader content{MULVER_SOURCE_CONTENT_DIR};
+    platform::SpriteLibrary sprites{std::string(MULVER_SOURCE_CONTENT_DIR) + "/sprites"};
+    std::shared_ptr<EscapeKey> escape = std::make_shared<EscapeKey>();
+    RuvOruz* facade = nullptr;
+    GameSaveData* slot = nullptr;
+    GameController* controller = nullptr;
+    // Stand in for screens that the scene cannot make.
+    platform::SceneObject* hudStandIn = nullptr;
+    platform::SceneObject* deathStandIn = nullptr;
+
+    GameScene() {
+        platform::ServicePreferences::install(&KVOPrefs::store());
+        KVO::setContentLoader(&content);
+        KVOUtils::setInput(escape);
+        content.registerScene(engine, 2, "Grass");
+        KVOPrefs::store().setInt("new_tutorial_0", 10);
+        facade = &makeFacade();
+        slot = &playNewGame(*facade);
+        controller = GameController::get();
+    }
+    ~GameScene() override {
+        KVOUtils::setInput(nullptr);
+        KVO::setContentLoader(nullptr);
+        platform::ServicePreferences::install(nullptr);
+    }
+
+    void advance(float seconds) {
+        for (; seconds > 1e-4f; seconds -= 0.02f) frame(std::min(seconds, 0.02f));
+    }
+    static float timeScale() { return platform::Engine::current().time().timeScale; }
+    Player& player() const { return *controller->getPlayer(); }
+
+    /// The HUD and the death dialog the scene made, or bare panels of their classes when it could not.
+    GameActions& hud() {
+        if (!controller->mainUI) {
+            hudStandIn = &platform::SceneObject::create("HUD");
+            controller->mainUI = &hudStandIn->add<GameActions>();
+        }
+        return *controller->mainUI;
+    }
+    RespawnUI& deathDialog() {
+        if (!GameController::getEndGameUI()) {
+            deathStandIn = &platform::SceneObject::create("Death");
+            deathStandIn->setActive(false);
+            controller->endGameUI = &deathStandIn->add<RespawnUI>();
+        }
+        return *controller->endGameUI;
+    }
+
+    /// Past the start: the Mulver plays, the HUD is up and the scene runs.
+    void startAndCloseTheDailyGift() {
+        advance(0.8f);
+        if (KVOGuiPanelInterface* gift = KVO::findUI("RewardAchieveGUI"); gift && gift->object().activeInHierarchy())
+            gift->onHide();
+        advance(0.3f);
+    }
+
+    /// A tutorial on screen: the scene's overlay, or a bare one of its class.
+    void openTutorial() {
+        if (!controller->createTutorialIfNotExist()) {
+            auto& overlay = platform::SceneObject::create("Tutorial");
+            controller->tutorialUI = &overlay.add<TutorialGui>();
+        }
+        controller->tutorialUI->object().setActive(true);
+    }
+    void closeTutorial() {
+        if (controller->tutorialUI) controller->tutorialUI->object().setActive(false);
+    }
+
+    void pressEscape() {
+        escape->down = true;
+        frame();
+        escape->down = false;
+    }
+
+    static std::vector<std::string> infoLinesWith(std::initializer_list<std::string_view> fragments) {
+        std::vector<std::string> found;
+        for (const auto& line : testing_support::loggedLines())
+            for (std::string_view fragment : fragments)
+                if (line.text.find(fragment) != std::string::npos) found.emplace_back(fragment);
+        return found;
+    }
+};
+
+TEST_F(GameScene, TheSceneStartsWithBasesThenTheMulverThenTheGiftThenTheHud) {
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(timeScale(), 0) << "time stands until the Mulver is placed";
+    advance(0.4f);
+    EXPECT_TRUE(infoLinesWith({"STARTING GAME"}).empty()) << "the start waits half a second";
+    startAndCloseTheDailyGift();
+    const std::vector<std::string> order{"STARTING GAME", "Placing the bases", "The Mulver is in the world",
+                                         "Offering the daily gift", "The HUD is up"};
+    EXPECT_EQ(infoLinesWith({"STARTING GAME", "Placing the bases", "The Mulver is in the world",
+                             "Offering the daily gift", "The HUD is up"}),
+              order);
+    EXPECT_EQ(timeScale(), 1);
+    EXPECT_EQ(GameController::mainGS, GameLiveStatus::Run);
+    EXPECT_EQ(KVOGameSceneController::mainGameState, KVOGameStatus::GameRun);
+}
+
+TEST_F(GameScene, EscapePausesOnlyARunningLiveGameWithTheHudUp) {
+    startAndCloseTheDailyGift();
+    GameActions& panel = hud();
+    struct Case {
+        const char* name;
+        std::function<void(GameScene&)> arrange;
+        bool pauses;
+    };
+    const std::vector<Case> cases{
+        {"running, alive, HUD up", [](GameScene&) {}, true},
+        {"HUD hidden behind a panel", [&](GameScene&) { panel.object().setActive(false); }, false},
+        {"already paused", [](GameScene&) { KVOUtils::updateTime(0); }, false},
+        {"Mulver dead", [](GameScene& s) { (*s.slot->activeProgressBars)[1] = 0; }, false},
+        {"a tutorial open", [](GameScene& s) { s.openTutorial(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        panel.object().setActive(true);
+        KVOUtils::updateTime(1);
+        KVOGameSceneController::mainGameState = KVOGameStatus::GameRun;
+        const auto bars = *slot->activeProgressBars;
+        player().isImmortal = true;
+        c.arrange(*this);
+        const std::size_t pausesBefore = infoLinesWith({"Paused by the back key"}).size();
+        pressEscape();
+        EXPECT_EQ(infoLinesWith({"Paused by the back key"}).size(), pausesBefore + (c.pauses ? 1 : 0));
+        if (c.pauses) {
+            EXPECT_EQ(timeScale(), 0);
+            EXPECT_EQ(KVOGameSceneController::mainGameState, KVOGameStatus::GamePause);
+        }
+        *slot->activeProgressBars = bars;
+        closeTutorial();
+        frame();
+    }
+}
+
+TEST_F(GameScene, ADeathShowsTheDeathDialogOnceAfterTheDyingAnimation) {
+    startAndCloseTheDailyGift();
+    RespawnUI& dialog = deathDialog();
+    // The test plays the dying animation itself.
+    player().isImmortal = true;
+    player().isDyingAnimation = true;
+    (*slot->activeProgressBars)[0] = 0;
+    advance(0.5f);
+    EXPECT_FALSE(dialog.object().activeInHierarchy()) << "not during the dying animation";
+    player().isDyingAnimation = false;
+    advance(1.f);
+    EXPECT_EQ(infoLinesWith({"Showing the death dialog"}).size(), 1u);
+    EXPECT_EQ(timeScale(), 0);
+}
+
+TEST_F(GameScene, TheGiftAtDepthFiveHundredIsPaidOncePerSlotWhileTheSceneRuns) {
+    startAndCloseTheDailyGift();
+    player().isImmortal = true;
+    const std::int64_t money = slot->activeMoney;
+    slot->activeHeight = 500;
+    KVOUtils::updateTime(0);
+    advance(0.2f);
+    EXPECT_EQ(KVO::findUI("DialogAutoOKNO"), nullptr) << "no gift while a dialog holds time";
+    KVOUtils::updateTime(1);
+    frame();
+    KVOGuiPanelInterface* dialog = KVO::findUI("DialogAutoOKNO");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(timeScale(), 0);
+    platform::SceneObject* ok = dialog->object().findDescendant("OK");
+    ASSERT_NE(ok, nullptr);
+    ok->get<platform::Button>()->onClick.invoke();
+    EXPECT_EQ(slot->activeMoney, money + GameController::GIFT_MONEY);
+    EXPECT_EQ((*slot->activeDialogs)[1], 1);
+    EXPECT_EQ(timeScale(), 1);
+    // The depth meter's -500 is the same row; the gift never comes again.
+    slot->activeHeight = -500;
+    advance(0.5f);
+    EXPECT_FALSE(dialog->object().activeInHierarchy());
+    EXPECT_EQ(slot->activeMoney, money + GameController::GIFT_MONEY);
+}
+
+TEST_F(GameScene, ATeleportClearsTheCellTheMulverLandsInAndTheStoneAboveIt) {
+    startAndCloseTheDailyGift();
+    auto set = [&](int x, int y, MineralType code) {
+        (*(*slot->activeFieldArray)[std::size_t(x)])[std::size_t(y)] = toCell(code);
+    };
+    // x / 1.28 is 10.39 here, but the Mulver reads its own column as 11.
+    const double x = 1.28 * 10 + 0.5;
+    const double y = -1.28 * 20 - 0.5;
+    const int column = WorldLogic::worldToFieldX(float(x), RuvOruz::worldBoxSize.x, RuvOruz::halfWorldBoxSize.x);
+    ASSERT_EQ(column, 11);
+    for (int c : {10, 11}) {
+        set(c, 20, MineralType::mineral_3);
+        set(c, 19, MineralType::mineral_stone);
+    }
+    controller->forceRepositionWorldForPlayerToPos(x, y);
+    EXPECT_EQ(GameWorldHelper::getWorld(11, 20), MineralType::mineralNone);
+    EXPECT_EQ(GameWorldHelper::getWorld(11, 19), MineralType::mineralField);
+    EXPECT_EQ(GameWorldHelper::getWorld(10, 20), MineralType::mineral_3);
+    EXPECT_EQ(GameWorldHelper::getWorld(10, 19), MineralType::mineral_stone);
+    EXPECT_NEAR(player().object().position().x, float(x), 1e-4f);
+    EXPECT_NEAR(player().object().position().y, float(y), 1e-4f);
+
+    // Above the surface no cell changes.
+    set(40, 0, MineralType::mineral_3);
+    controller->forceRepositionWorldForPlayerToPos(1.28 * 40, 2);
+    EXPECT_EQ(GameWorldHelper::getWorld(40, 0), MineralType::mineral_3);
+}
+
+} // namespace
