@@ -285,12 +285,8 @@ GameWiring::GameWiring(std::shared_ptr<platform::FileSystem> saveFiles) {
         if (!config) return std::nullopt;
         return KVOSoundSwitches{config->isSound, config->isMusic};
     });
-    KVOGuiSoundHooks::playClickButton = [] {
-        withSounds([](FactorySoundManager& s) { s.playClickButton(); });
-    };
-    KVOGuiSoundHooks::playChangeTab = [] {
-        withSounds([](FactorySoundManager& s) { s.playChangeTab(); });
-    };
+    KVOGuiSoundHooks::playClickButton = [] { withSounds([](FactorySoundManager& s) { s.playClickButton(); }); };
+    KVOGuiSoundHooks::playChangeTab = [] { withSounds([](FactorySoundManager& s) { s.playChangeTab(); }); };
 }
 
 GameWiring::~GameWiring() {

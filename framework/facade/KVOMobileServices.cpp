@@ -160,15 +160,25 @@ void KVOMobileServices::submitScoreFor(const std::string& leaderboard, std::int6
         return;
     }
     KVO::runOnMain([leaderboard, newScore, del = std::move(finishDelegate)]() mutable {
-        // Only the platform's first answer counts: the game's chain must not run twice.
-        auto answered = std::make_shared<std::atomic<bool>>(false);
-        auto answer = [leaderboard, answered, del = std::move(del)](bool ok) {
-            if (answered->exchange(true)) return;
-            KVO::runOnMain([leaderboard, del, ok] {
-                if (!ok) e("Error while sending new score " + leaderboard);
-                if (del) del(ok);
-            });
+        // The game's chain goes on only from this callback: it hears exactly once, from the platform's first
+        // answer, or as a failure when the platform lets go of the request without answering.
+        struct Pending {
+            std::string leaderboard;
+            std::function<void(bool)> del;
+            std::atomic<bool> answered = false;
+            void answer(bool ok) {
+                if (answered.exchange(true)) return;
+                KVO::runOnMain([leaderboard = leaderboard, del = del, ok] {
+                    if (!ok) e("Error while sending new score " + leaderboard);
+                    if (del) del(ok);
+                });
+            }
+            ~Pending() { answer(false); }
         };
+        auto pending = std::make_shared<Pending>();
+        pending->leaderboard = leaderboard;
+        pending->del = std::move(del);
+        auto answer = [pending](bool ok) { pending->answer(ok); };
         if (auto platform = KVOGameServicesPlatform::current())
             platform->submitScore(newScore, leaderboard, std::move(answer));
         else

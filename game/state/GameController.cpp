@@ -138,8 +138,8 @@ void GameController::enableAllUIForCreate() {
     mapUI = MapActions::create();
     UserPanelActions* userPanel = UserPanelActions::create();
     PanelMyShoopsActions* shops = PanelMyShoopsActions::create();
-    for (KVOGuiPanelInterface* panel : std::initializer_list<KVOGuiPanelInterface*>{
-             mainUI.get(), mapUI.get(), userPanel, shops})
+    for (KVOGuiPanelInterface* panel :
+         std::initializer_list<KVOGuiPanelInterface*>{mainUI.get(), mapUI.get(), userPanel, shops})
         if (panel) panel->onShow();
 }
 
@@ -230,9 +230,7 @@ void GameController::createBases() {
             copy.setActive(true);
             base->createBase(positions[i], int(i));
             arrayBases.emplace_back(base);
-        } catch (const std::exception& error) {
-            KVOLogController::logexc(error, "Placing base " + std::to_string(i));
-        }
+        } catch (const std::exception& error) { KVOLogController::logexc(error, "Placing base " + std::to_string(i)); }
     }
     KVOLogController::logi("Bases placed: " + std::to_string(arrayBases.size()));
 }
@@ -324,7 +322,8 @@ void GameController::dialogHandler() {
     if (timeScale() < 0.1f) return;
     GameSaveData* slot = RuvOruz::game();
     // Heights grow downwards; the depth meter shows this row as -500.
-    if (slot && std::llabs(slot->activeHeight) == GIFT_DEPTH) showDialogMessage(DialogActionsTypes::DIALOG_GIFT_MINUS_500);
+    if (slot && std::llabs(slot->activeHeight) == GIFT_DEPTH)
+        showDialogMessage(DialogActionsTypes::DIALOG_GIFT_MINUS_500);
 }
 
 void GameController::showDialogMessage(DialogActionsTypes id) {
@@ -365,7 +364,8 @@ void GameController::showInfoDialog(const std::string& stringTextId) {
     const bool resumeAfter = timeScale() >= 0.1f;
     pauseGame();
     auto& hooks = RuvOruz::hooks();
-    DialogUtils::showOKDialog(hooks.controlsText("info_dialog_" + stringTextId), hooks.controlsText("dialog_title_info"),
+    DialogUtils::showOKDialog(hooks.controlsText("info_dialog_" + stringTextId),
+                              hooks.controlsText("dialog_title_info"),
                               [self = platform::Ref<GameController>(this), resumeAfter](int, KVODialogButtonType) {
                                   if (GameController* live = self.get(); live && resumeAfter) live->resumeGame();
                               });
@@ -415,8 +415,7 @@ void GameController::forceRepositionWorldForPlayerToPos(double posX, double posY
     WorldLogic::clampTeleportPosition(posX, posY);
     if (posY <= 0) {
         // The cell the Mulver will stand in, by the same rule it reads its own cell with.
-        const int cellX =
-            WorldLogic::worldToFieldX(float(posX), RuvOruz::worldBoxSize.x, RuvOruz::halfWorldBoxSize.x);
+        const int cellX = WorldLogic::worldToFieldX(float(posX), RuvOruz::worldBoxSize.x, RuvOruz::halfWorldBoxSize.x);
         const int cellY = WorldLogic::worldToFieldY(float(posY), RuvOruz::worldBoxSize.y);
         if (!GameWorldHelper::isEmptyInWorld(cellX, cellY))
             GameWorldHelper::setWorld(cellX, cellY, MineralType::mineralNone);

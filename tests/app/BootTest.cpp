@@ -30,7 +30,8 @@ fs::path contentWithAMenu(const fs::path& scratch) {
     const fs::path content = scratch / "content";
     fs::create_directories(content / "scenes");
     for (const auto& entry : fs::directory_iterator(real))
-        if (entry.path().filename() != "scenes") fs::create_directory_symlink(entry.path(), content / entry.path().filename());
+        if (entry.path().filename() != "scenes")
+            fs::create_directory_symlink(entry.path(), content / entry.path().filename());
     for (const auto& entry : fs::directory_iterator(real / "scenes"))
         if (entry.path().filename() != "scenes.xml")
             fs::create_symlink(entry.path(), content / "scenes" / entry.path().filename());
@@ -66,8 +67,8 @@ struct Launch {
         setup.seed = 1;
         game = std::make_unique<MulverApp>(setup, std::make_unique<platform::SimulatedClock>(), makeGameHooks());
         widgets = std::make_unique<SceneWidgetProbe>(game->application().engine(), game->uiInput());
-        driver = std::make_unique<Driver>(*game, *widgets, testing_support::logged,
-                                          ExpectationRegistry::withGeneralKinds());
+        driver =
+            std::make_unique<Driver>(*game, *widgets, testing_support::logged, ExpectationRegistry::withGeneralKinds());
         const std::size_t startsBefore = timesLogged("Start the game!!");
         driver->runFrames(1);
         // The connectivity probe runs on a worker, in real time.

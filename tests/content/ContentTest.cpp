@@ -89,26 +89,10 @@ std::vector<std::string> sceneFiles() {
 /// Faults of screens still being built, each reported to its screen's owner: they are listed when found and
 /// do not fail the run. Take a line out once its screen is mended; anything else found fails.
 const std::vector<std::string> knownFaultsInScreensUnderWay = {
-    R"(templates/NEWUI/UserPanelActions.xml:3: no handler "onClickedInfo" on "Statistics")",
-    R"(templates/NEWUI/AskIAPAction.xml: no text for the key "buy_pay")",
-    R"(templates/NEWUI/BuyPanelActions.xml: no text for the key "buy_)",
-    R"(templates/NEWUI/BuyPanelActions.xml: no text for the key "dialog_cancel")",
-    R"(templates/NEWUI/NeedMoreMoneyDailog.xml: no text for the key "money_back_)",
-    R"(templates/NEWUI/NewPlayerUnlockActions.xml: no text for the key "new_look_message")",
-    R"(templates/NEWUI/PanelMyShoopsActions.xml: no text for the key "shop_title")",
-    R"(templates/NEWUI/PanelMyShoopsActions.xml: no text for the key "refill_note")",
-    // Texts wider or taller than their boxes at their own size.
-    "templates/NEWUI/AdPlaceholder.xml: Title ",
-    "templates/NEWUI/AdPlaceholder.xml: Note ",
-    "templates/NEWUI/BuyPanelActions.xml: Caption ",
-    "templates/NEWUI/NeedMoreMoneyDailog.xml: Caption ",
-    "templates/NEWUI/PanelMyShoopsActions.xml: Caption ",
-    "templates/NEWUI/RewardAchieveGUI.xml: Caption ",
-    "templates/NEWUI/ShopIAPAction.xml: Desc ",
-    "templates/NEWUI/SpecialOfferDialogGUI.xml: Desc ",
-    "templates/NEWUI/SpecialPackDialog.xml: Desc ",
-    "templates/NEWUI/StoreConfirm.xml: Note ",
-    "templates/NEWUI/TutorialGui.xml: Text ",
+    // Texts that do not fit their boxes even shrunk by a quarter.
+    R"(templates/NEWUI/BuyPanelActions.xml: Caption "Gratis con un vídeo" (Spain))",
+    R"(templates/NEWUI/RewardAchieveGUI.xml: Caption "Double it with a video")",
+    R"(templates/NEWUI/TutorialGui.xml: Text "Sell minerals at the surface stations)",
 };
 
 /// The game's content loaded whole with a check for every name: sprites against the sprite folder, sounds
@@ -143,10 +127,16 @@ struct Content : testing::Test {
         try {
             loader.registerScenes(engine);
         } catch (const std::exception& e) { failures.push_back(e.what()); }
+        // Each scene's roots are put aside under one holder once built, so that the next scene's paths from its
+        // roots ("/UIRoot/...") find its own.
+        auto& builtScenes = SceneObject::create("BuiltScenes");
+        builtScenes.setActive(false);
         for (const std::string& file : sceneFiles()) {
             try {
-                for (SceneObject* root : loader.buildScene(file, engine.activeScene(), false))
+                for (SceneObject* root : loader.buildScene(file, engine.activeScene(), false)) {
+                    root->setParent(&builtScenes, false);
                     trees.emplace_back("scenes/" + file + ".xml", root);
+                }
             } catch (const std::exception& e) { failures.push_back(e.what()); }
         }
     }
@@ -273,24 +263,35 @@ TEST_F(Content, NoLabelTextIsClippedInAnyLanguage) {
                 const std::string face = label->font.empty()
                                              ? fonts.faceFor(table.languages[language]).string()
                                              : FontLibrary::findSystemFont(label->font).value_or(label->font).string();
-                // At the label's own font size, in its box: a text that only fits shrunk is clipped too.
+                // Measured at the label's own font size in its box. A label that clamps loses what does not fit
+                // there; one that shrinks is clipped only when even its smallest size does not fit, and reads
+                // badly once it shrinks below three quarters of its size.
                 const float scale = label->pixelScale();
                 TextLayoutRequest request;
                 request.text = shown;
                 request.markup = label->markup;
                 request.pixelSize = std::max(1, int(std::lround(label->fontSize * scale)));
+                request.minimumPixelSize = std::max(1, int(std::lround(label->fontSize * scale * 0.75f)));
                 request.maxWidth = label->size.x * scale;
                 request.maxHeight = label->size.y * scale;
-                request.overflow = TextOverflow::Clamp;
+                request.overflow = label->overflow == TextOverflow::Shrink ? TextOverflow::Shrink : TextOverflow::Clamp;
                 request.maxLines = label->maxLines;
                 request.lineSpacing = std::round(label->lineSpacing * scale);
-                const TextLayoutResult layout = TextLayout::layout(request, fonts.measurer(face));
+                const TextMeasure measure = fonts.measurer(face);
+                TextLayoutResult layout = TextLayout::layout(request, measure);
+                if (request.overflow == TextOverflow::Shrink && layout.pixelSize == request.minimumPixelSize) {
+                    // Shrinking reports a fit once it reaches its floor: check that size for itself.
+                    request.overflow = TextOverflow::Clamp;
+                    request.pixelSize = request.minimumPixelSize;
+                    layout = TextLayout::layout(request, measure);
+                }
                 if (!layout.fits)
                     failures.push_back(file + ": " + label->object().name() + " \"" + shown + "\" (" +
                                        (keyed ? table.languages[language] : std::string("as written")) +
                                        ") does not fit its box of " + std::to_string(int(label->size.x)) + " x " +
                                        std::to_string(int(label->size.y)) + " at size " +
-                                       std::to_string(int(label->fontSize)));
+                                       std::to_string(int(label->fontSize)) +
+                                       (label->overflow == TextOverflow::Shrink ? " shrunk by a quarter" : ""));
             }
         }
     }

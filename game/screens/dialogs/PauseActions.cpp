@@ -1,14 +1,14 @@
 #include "game/screens/dialogs/PauseActions.h"
 
+#include "framework/files/KVOFilesUtils.h"
 #include "framework/gui/DialogUtils.h"
 #include "framework/localization/KVOLoc.h"
+#include "framework/logging/KVOConst.h"
 #include "framework/threads/KVOThread.h"
 #include "framework/utils/KVOUtils.h"
 #include "game/screens/hud/GameScreenServices.h"
 #include "game/state/GameSaveData.h"
 #include "game/state/RuvOruz.h"
-#include "framework/files/KVOFilesUtils.h"
-#include "framework/logging/KVOConst.h"
 #include "game/state/saves/MulverUtils.h"
 #include "services/game_services/KVOGame.h"
 
@@ -44,7 +44,9 @@ void PauseActions::describe(platform::Describe<PauseActions>& d) {
         .handler("onClickedRemoveAds", &PauseActions::onClickedRemoveAds);
 }
 
-PauseActions* PauseActions::create() { return KVOGuiPanelInterface::create<PauseActions>("NEWUI/PauseActions", "PauseActions"); }
+PauseActions* PauseActions::create() {
+    return KVOGuiPanelInterface::create<PauseActions>("NEWUI/PauseActions", "PauseActions");
+}
 
 void PauseActions::onShowUpdate() {
     KVOUtils::updateTime(0);

@@ -13,7 +13,7 @@ void PlayerCompasPanelActions::describe(platform::Describe<PlayerCompasPanelActi
 
 PlayerCompasPanelActions* PlayerCompasPanelActions::create() {
     return KVOGuiPanelInterface::create<PlayerCompasPanelActions>("NEWUI/PlayerCompasPanelActions",
-                                                                 "PlayerCompasPanelActions");
+                                                                  "PlayerCompasPanelActions");
 }
 
 void PlayerCompasPanelActions::enableNearestBaseCompas() {

@@ -60,8 +60,8 @@ RespawnUI* RespawnUI::create() { return KVOGuiPanelInterface::create<RespawnUI>(
 std::int32_t RespawnUI::getCostOfLife() const {
     // The count comes from the preference store: a broken value must not overflow the price.
     const std::int64_t deaths = std::max<std::int64_t>(1, KVO::settingsGet(DEATHS_KEY, 1));
-    return std::int32_t(std::min<std::int64_t>(std::int64_t(startCostOfLife) * deaths,
-                                               std::numeric_limits<std::int32_t>::max()));
+    return std::int32_t(
+        std::min<std::int64_t>(std::int64_t(startCostOfLife) * deaths, std::numeric_limits<std::int32_t>::max()));
 }
 
 bool RespawnUI::isDiamondButtonAvailable() const {

@@ -39,9 +39,7 @@ void TeleportToBaseActions::onAwake(KVOData*) {
 }
 
 void TeleportToBaseActions::OnCreateButton(platform::SceneObject& newButton, int position) {
-    if (auto* row = newButton.get<ButtonTeleportToBaseScript>()) {
-        row->initAs(position - STATION_ROWS, this);
-    }
+    if (auto* row = newButton.get<ButtonTeleportToBaseScript>()) { row->initAs(position - STATION_ROWS, this); }
 }
 
 void TeleportToBaseActions::OnUpdateButton(platform::SceneObject& updateButton, int position) {

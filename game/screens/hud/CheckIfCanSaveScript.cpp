@@ -23,7 +23,8 @@ void CheckIfCanSaveScript::customUpdate() {
 }
 
 void CheckIfWeCanBuyLifeScript::describe(platform::Describe<CheckIfWeCanBuyLifeScript>& d) {
-    d.field("btnScript", &CheckIfWeCanBuyLifeScript::btnScript).field("objDiamond", &CheckIfWeCanBuyLifeScript::objDiamond);
+    d.field("btnScript", &CheckIfWeCanBuyLifeScript::btnScript)
+        .field("objDiamond", &CheckIfWeCanBuyLifeScript::objDiamond);
 }
 
 void CheckIfWeCanBuyLifeScript::customUpdate() {

@@ -5,7 +5,7 @@
 namespace platform {
 class Button;
 class Label;
-}
+} // namespace platform
 
 /// Disables its button during the boss fight, twice a second.
 class CheckIfCanSaveScript : public CustomTimeRefreshScript {

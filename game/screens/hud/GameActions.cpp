@@ -17,10 +17,10 @@
 #include "game/screens/hud/HudBalloonServices.h"
 #include "game/screens/hud/PlayerCompasScript.h"
 #include "game/screens/hud/RefreshableABScript.h"
+#include "game/screens/hud/SlotValues.h"
 #include "game/screens/hud/SpecialUserPacks.h"
 #include "game/state/Config.h"
 #include "game/state/EventSpendOn.h"
-#include "game/screens/hud/SlotValues.h"
 #include "game/state/GameSaveData.h"
 #include "game/state/RuvOruz.h"
 #include "game/state/rules/CombatLogic.h"
@@ -92,7 +92,9 @@ void GameActions::describe(platform::Describe<GameActions>& d) {
         .handler("onClickedPack3", &GameActions::onClickedPack3);
 }
 
-GameActions* GameActions::create() { return KVOGuiPanelInterface::create<GameActions>("NEWUI/GameActions", "GameActions"); }
+GameActions* GameActions::create() {
+    return KVOGuiPanelInterface::create<GameActions>("NEWUI/GameActions", "GameActions");
+}
 
 GameActions* GameActions::find() { return dynamic_cast<GameActions*>(KVO::findUI("GameActions")); }
 
@@ -351,10 +353,10 @@ void GameActions::onClickedRewardAds() {
         if (watched) {
             services().pauseGame();
             AdvertiseUtils::incrementAdsFor(AdvertiseUtils::ADS_REWARDS_DAILY);
-            services().showReward(std::string(EventSpendOn::Earn_AdsReward),
-                                  GlobalRewardItems::create(Config::DIAMOND_FOR_ADS, "ui/diamond_small",
-                                                            RewardType::REWARD_COINS),
-                                  resume);
+            services().showReward(
+                std::string(EventSpendOn::Earn_AdsReward),
+                GlobalRewardItems::create(Config::DIAMOND_FOR_ADS, "ui/diamond_small", RewardType::REWARD_COINS),
+                resume);
         } else {
             resume();
         }
@@ -447,9 +449,9 @@ void GameActions::checkDailyOffer() {
     const int roll = platform::Random::shared().range(0, 300);
     auto* packs = specialPacksScript.get();
     auto owned = [&](const std::string& id) { return packs && packs->wasProductAlreadyBought(id); };
-    const int pack = PurchaseLogic::chooseDailyPack(roll, owned(KVOGame::IAP_MONEY_SPECIAL_1_SKI()),
-                                                    packs && packs->isSecondPackOwned(),
-                                                    owned(KVOGame::IAP_MONEY_SPECIAL_3_SKI()));
+    const int pack =
+        PurchaseLogic::chooseDailyPack(roll, owned(KVOGame::IAP_MONEY_SPECIAL_1_SKI()),
+                                       packs && packs->isSecondPackOwned(), owned(KVOGame::IAP_MONEY_SPECIAL_3_SKI()));
     if (pack == 0) return;
     KVOUtils::updateTime(0);
     if (pack == 2)

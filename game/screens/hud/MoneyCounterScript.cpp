@@ -35,8 +35,7 @@ void MoneyCounterScript::redraw() {
 void MoneyCounterScript::customUpdate() {
     const std::int64_t value = currentValue();
     if (prevMoney != -1 && prevMoney == value) return;
-    if (auto* rising = tvScript.get(); rising && prevMoney != -1)
-    {
+    if (auto* rising = tvScript.get(); rising && prevMoney != -1) {
         // Built in two steps: GCC's overlap check misfires on a literal plus a temporary string.
         std::string change(1, value < prevMoney ? '-' : '+');
         change += std::to_string(value < prevMoney ? prevMoney - value : value - prevMoney);

@@ -34,8 +34,8 @@ void PlayerCompasScript::customUpdate() {
         return;
     }
     auto& services = GameScreenServices::get();
-    const bool paid = compasType == CompasType::compasBuildBaseType ||
-                      compasType == CompasType::compasNearBuildedBaseType;
+    const bool paid =
+        compasType == CompasType::compasBuildBaseType || compasType == CompasType::compasNearBuildedBaseType;
     if (paid && timeScale > 0.1f && !(hud && hud->isInBase)) {
         auto* save = RuvOruz::game();
         if (float* fuel = save ? slotValue(save->activeProgressBars, 1) : nullptr) {

@@ -5,8 +5,8 @@
 #include "game/screens/hud/ButtonStates.h"
 #include "game/screens/hud/GameActions.h"
 #include "game/screens/hud/GameScreenServices.h"
-#include "game/state/ActionButtonType.h"
 #include "game/screens/hud/SlotValues.h"
+#include "game/state/ActionButtonType.h"
 #include "game/state/GameSaveData.h"
 #include "game/state/RuvOruz.h"
 #include "game/state/rules/PlayerLogic.h"
@@ -26,9 +26,7 @@ namespace {
 GameScreenServices& services() { return GameScreenServices::get(); }
 
 /// The count of item `type`, or none when the slot keeps no count for it.
-std::int16_t* countOf(GameSaveData& save, int type) {
-    return slotValue(save.activeAction, type);
-}
+std::int16_t* countOf(GameSaveData& save, int type) { return slotValue(save.activeAction, type); }
 
 void post(const char* key) {
     if (auto* hud = GameActions::find()) hud->showActionAs(KVOLoc::Get(key), ActionTextType::ACTION_INFO, false);
@@ -125,9 +123,7 @@ void RefreshableABScript::updateText() {
     if (isCoolingDown()) return;
     try {
         setButtonEnabled(items && *items > 0 && isUsable(t));
-    } catch (const std::exception& error) {
-        KVOLogController::logw(std::string("quick slot: ") + error.what());
-    }
+    } catch (const std::exception& error) { KVOLogController::logw(std::string("quick slot: ") + error.what()); }
 }
 
 void RefreshableABScript::disableButtonForTime() {
@@ -173,9 +169,7 @@ void RefreshableABScript::onRunAction() {
         if (auto* facade = RuvOruz::get()) facade->requestSaveNow();
         updateText();
         runEffect(t);
-    } catch (const std::exception& error) {
-        KVOLogController::logw(std::string("quick slot use: ") + error.what());
-    }
+    } catch (const std::exception& error) { KVOLogController::logw(std::string("quick slot use: ") + error.what()); }
 }
 
 void RefreshableABScript::runEffect(int t) {
@@ -207,8 +201,7 @@ void RefreshableABScript::runEffect(int t) {
             post("action_wood_holder");
         }
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -42,7 +42,8 @@ bool SpecialUserPacks::wasProductAlreadyBought(const std::string& productId) {
 }
 
 bool SpecialUserPacks::isSecondPackOwned() {
-    return KVO::settingsGet("lastTimeBoughtPack", 0) != 0 || wasProductAlreadyBought(KVOGame::IAP_MONEY_SPECIAL_2_SKI());
+    return KVO::settingsGet("lastTimeBoughtPack", 0) != 0 ||
+           wasProductAlreadyBought(KVOGame::IAP_MONEY_SPECIAL_2_SKI());
 }
 
 std::int32_t SpecialUserPacks::recountTimeLeftForPurchase(std::int32_t timeSinceFirstOpenMin) const {
@@ -58,15 +59,12 @@ void SpecialUserPacks::updatePacks() {
             p->setActive(!wasProductAlreadyBought(KVOGame::IAP_MONEY_SPECIAL_1_SKI()) && t > FIRST_PACK_TIME_SHOW);
         if (auto* p = pack3.get())
             p->setActive(!wasProductAlreadyBought(KVOGame::IAP_MONEY_SPECIAL_3_SKI()) && t > THIRD_PACK_TIME_SHOW);
-        if (auto* p = pack2.get())
-            p->setActive(!isSecondPackOwned() && recountTimeLeftForPurchase(t) != NOT_IN_WINDOW);
+        if (auto* p = pack2.get()) p->setActive(!isSecondPackOwned() && recountTimeLeftForPurchase(t) != NOT_IN_WINDOW);
         if (auto* grid = packsGrid.get()) {
             grid->setEnabled(true);
             grid->reposition();
         }
-    } catch (const std::exception& error) {
-        KVOLogController::logw(std::string("updatePacks: ") + error.what());
-    }
+    } catch (const std::exception& error) { KVOLogController::logw(std::string("updatePacks: ") + error.what()); }
 }
 
 void SpecialUserPacks::openPack(int index) {

@@ -1,7 +1,7 @@
 #include "game/screens/menu/ChooseWorldPanel.h"
 
 #include "framework/logging/KVOLogController.h"
-#include "game/screens/menu/MenuDelay.h"
+#include "framework/threads/KVOThread.h"
 #include "game/screens/menu/SaveSlotFiles.h"
 #include "game/screens/menu/StartActions.h"
 #include "game/state/GameSaveData.h"
@@ -29,7 +29,7 @@ void ChooseWorldPanel::playWorld(int worldID) {
     KVO::startLoadingScreen();
     if (auto* sprites = platform::SpriteLibrary::current()) sprites->trimTextures();
     SaveSlotFiles::removeTemporarySave();
-    MenuDelay::after(*this, START_DELAY_MS, [worldID] {
+    KVOThread::onPostStart(this, START_DELAY_MS, [worldID] {
         GameSaveData* game = RuvOruz::game();
         if (!game) return;
         game->restartGame(worldID);

@@ -1,6 +1,6 @@
 #include "game/screens/menu/IntroScriptActions.h"
 
-#include "game/screens/menu/MenuDelay.h"
+#include "framework/threads/KVOThread.h"
 #include "game/screens/menu/SaveSlotFiles.h"
 #include "game/state/GameSaveData.h"
 #include "game/state/RuvOruz.h"
@@ -47,7 +47,7 @@ void IntroScriptActions::endMovie() {
     canExit = false;
     KVO::startLoadingScreen();
     platform::Ref<IntroScriptActions> self(this);
-    MenuDelay::after(*this, START_DELAY_MS, [self] {
+    KVOThread::onPostStart(this, START_DELAY_MS, [self] {
         if (auto* sprites = platform::SpriteLibrary::current()) sprites->trimTextures();
         SaveSlotFiles::removeTemporarySave();
         RuvOruz* facade = RuvOruz::get();

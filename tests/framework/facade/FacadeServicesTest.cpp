@@ -12,6 +12,8 @@ struct FakeGameServices : KVOGameServicesPlatform {
     bool signedIn = false;
     int logIns = 0;
     bool answerTwice = false;
+    /// Keeps nothing and never answers.
+    bool dropScores = false;
     std::vector<std::string> achievements;
     std::vector<std::pair<std::int64_t, std::string>> scores;
 
@@ -30,6 +32,7 @@ struct FakeGameServices : KVOGameServicesPlatform {
     }
     void submitScore(std::int64_t score, const std::string& id, Done done) override {
         scores.emplace_back(score, id);
+        if (dropScores) return;
         done(true);
         if (answerTwice) done(false);
     }
@@ -133,6 +136,14 @@ TEST_F(FacadeServices, TheGamesScoreSubmissionAlwaysHearsBackOnce) {
     }
     EXPECT_EQ(services->scores.size(), 1u) << "refused scores send nothing";
     EXPECT_EQ(log.count("E: submitScoreFor can't send!! "), 3);
+
+    testing_support::ExpectLog dropped("Error while sending new score depth");
+    heard.clear();
+    KVOConst::isInternetConnection = true;
+    services->dropScores = true;
+    game->submitScoreFor("depth", 120, collect);
+    frames(3);
+    EXPECT_EQ(heard, std::vector<bool>{false}) << "a request the platform let go of still hears back";
 }
 
 TEST_F(FacadeServices, AchievementsGoOutOnlyForKnownIdsOfASignedInPlayer) {

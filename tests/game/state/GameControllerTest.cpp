@@ -1,8 +1,8 @@
+#include "game/state/GameController.h"
 #include "framework/utils/KVOInput.h"
 #include "game/screens/dialogs/RespawnUI.h"
 #include "game/screens/hud/GameActions.h"
 #include "game/screens/tutorials/TutorialGui.h"
-#include "game/state/GameController.h"
 #include "game/world/cells/WorldLogic.h"
 #include "game/world/grid/GameWorldHelper.h"
 #include "game/world/mulver/Player.h"
@@ -127,8 +127,8 @@ TEST_F(GameScene, TheSceneStartsWithBasesThenTheMulverThenTheGiftThenTheHud) {
     startAndCloseTheDailyGift();
     const std::vector<std::string> order{"STARTING GAME", "Placing the bases", "The Mulver is in the world",
                                          "Offering the daily gift", "The HUD is up"};
-    EXPECT_EQ(infoLinesWith({"STARTING GAME", "Placing the bases", "The Mulver is in the world", "Offering the daily gift",
-                             "The HUD is up"}),
+    EXPECT_EQ(infoLinesWith({"STARTING GAME", "Placing the bases", "The Mulver is in the world",
+                             "Offering the daily gift", "The HUD is up"}),
               order);
     EXPECT_EQ(timeScale(), 1);
     EXPECT_EQ(GameController::mainGS, GameLiveStatus::Run);
@@ -214,7 +214,9 @@ TEST_F(GameScene, TheGiftAtDepthFiveHundredIsPaidOncePerSlotWhileTheSceneRuns) {
 
 TEST_F(GameScene, ATeleportClearsTheCellTheMulverLandsInAndTheStoneAboveIt) {
     startAndCloseTheDailyGift();
-    auto set = [&](int x, int y, MineralType code) { (*(*slot->activeFieldArray)[std::size_t(x)])[std::size_t(y)] = toCell(code); };
+    auto set = [&](int x, int y, MineralType code) {
+        (*(*slot->activeFieldArray)[std::size_t(x)])[std::size_t(y)] = toCell(code);
+    };
     // x / 1.28 is 10.39 here, but the Mulver reads its own column as 11.
     const double x = 1.28 * 10 + 0.5;
     const double y = -1.28 * 20 - 0.5;

@@ -4,20 +4,20 @@
 #include "framework/gui/DialogUtils.h"
 #include "framework/logging/KVOConst.h"
 #include "framework/utils/KVOUtils.h"
-#include "game/screens/hud/GameActions.h"
 #include "game/screens/hud/ConsoleTextScript.h"
+#include "game/screens/hud/GameActions.h"
 #include "game/screens/hud/GameScreenServices.h"
-#include "game/world/bases/BuildBaseScript.h"
-#include "platform/ui/UISprite.h"
 #include "game/state/GameSaveData.h"
 #include "game/state/RuvOruz.h"
 #include "game/state/RuvOruzHooks.h"
+#include "game/world/bases/BuildBaseScript.h"
 #include "platform/device/ManualClock.h"
 #include "platform/scene/ContentLoader.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/PosixFileSystem.h"
 #include "platform/ui/UIInput.h"
 #include "platform/ui/UIRoot.h"
+#include "platform/ui/UISprite.h"
 #include "tests/platform/storage/TemporaryFolder.h"
 #include "tests/support/LogCapture.h"
 
@@ -77,7 +77,9 @@ struct FakeScene : GameScreenServices {
     bool isGameRunning() override { return running; }
     bool isAnyTutorialOpened() override { return tutorialOpen; }
     void offerLowFuelTutorial() override { calls.push_back("lowFuelTutorial"); }
-    bool canCloseMission(int type) override { return std::ranges::find(closableMissions, type) != closableMissions.end(); }
+    bool canCloseMission(int type) override {
+        return std::ranges::find(closableMissions, type) != closableMissions.end();
+    }
     platform::Vec2 nearestBaseToBuild(platform::Label*) override { return nearestToBuild; }
     platform::Vec2 nearestBuiltBase(platform::Label*) override { return nearestBuilt; }
     void buyNewLife(int isFreeLife, float, float) override {
@@ -119,7 +121,9 @@ struct FakeScene : GameScreenServices {
     void openUserPanel(int tab, Action closed) override { open("userPanel " + std::to_string(tab), std::move(closed)); }
     void openDiamondShop(Action closed) override { open("diamondShop", std::move(closed)); }
     void openRefill(int type) override { calls.push_back("refill " + std::to_string(type)); }
-    void openSpecialPack(int index, Action closed) override { open("pack " + std::to_string(index), std::move(closed)); }
+    void openSpecialPack(int index, Action closed) override {
+        open("pack " + std::to_string(index), std::move(closed));
+    }
     void openSpecialOffer(Action closed) override { open("offer", std::move(closed)); }
     void openLoadList(Action cancelled) override { open("loadList", std::move(cancelled)); }
     void showInfo(const std::string& message, const std::string&, const std::string&) override {
@@ -130,14 +134,17 @@ struct FakeScene : GameScreenServices {
     }
     bool isRewardAdAvailable() override { return rewardAd; }
     void addRewardedListener(RewardAdsInterface*) override {}
-    bool isProductBought(const std::string& id) override { return std::ranges::find(ownedProducts, id) != ownedProducts.end(); }
+    bool isProductBought(const std::string& id) override {
+        return std::ranges::find(ownedProducts, id) != ownedProducts.end();
+    }
     void purchase(const std::string& id, std::function<void(bool)> done) override {
         calls.push_back("purchase " + id);
         pendingPurchase = std::move(done);
     }
     void checkInternetConnection() override {}
     std::string actionSprite(int type) override {
-        static const char* names[] = {"medkit", "fuel", "teleport", "bomb_small", "bomb_huge", "wooden_holder", "metal_holder"};
+        static const char* names[] = {"medkit",    "fuel",          "teleport",    "bomb_small",
+                                      "bomb_huge", "wooden_holder", "metal_holder"};
         return type >= 0 && type < 7 ? std::string("icons/item_") + names[type] : std::string();
     }
     std::string mineralSprite(int type) override { return type == 7 ? "minerals/grass_07" : ""; }

@@ -96,8 +96,10 @@ TEST_P(HudLook, TheHudFitsTheScreenWithoutOverlaps) {
     frames(30);
 
     expectReadable(hud.object());
-    const platform::Rect screen{-GetParam().width * 384.f / GetParam().height, -384, GetParam().width * 768.f / GetParam().height, 768};
-    const char* parts[] = {"Stats", "Top", "Buttons", "BaseButtons", "Compass", "RewardAds", "QuickSlots", "Stuck", "Packs", "Popup"};
+    const platform::Rect screen{-GetParam().width * 384.f / GetParam().height, -384,
+                                GetParam().width * 768.f / GetParam().height, 768};
+    const char* parts[] = {"Stats",     "Top",        "Buttons", "BaseButtons", "Compass",
+                           "RewardAds", "QuickSlots", "Stuck",   "Packs",       "Popup"};
     for (std::size_t i = 0; i < std::size(parts); ++i) {
         const auto r = box(hud.object(), parts[i]);
         EXPECT_TRUE(screen.contains({r.x, r.y}) && screen.contains({r.xMax(), r.yMax()})) << parts[i];

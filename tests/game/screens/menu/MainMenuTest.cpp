@@ -1,5 +1,6 @@
 #include "framework/facade/KVOPrefs.h"
 #include "game/screens/menu/ChooseSaveUI.h"
+#include "game/screens/menu/InternetButtonCheckerScript.h"
 #include "game/screens/menu/MenuLinks.h"
 #include "game/screens/menu/StartActions.h"
 #include "game/state/Config.h"
@@ -113,4 +114,21 @@ TEST_F(MainMenu, TheSlotChooserReturnsToTheMenuOnlyWhenClosed) {
     EXPECT_EQ(shown("ChooseWorldPanel"), nullptr);
     EXPECT_EQ(shown("ChooseSaveUI"), nullptr) << "not back to the slot chooser";
     EXPECT_NE(shown("StartActions"), nullptr);
+}
+
+TEST_F(MainMenu, GameServiceButtonsWorkOnlyWhileTheyCan) {
+    auto& board = *shown("StartActions")->object().findChild("Services/Leaderboards");
+    auto& button = *board.get<platform::Button>();
+    ASSERT_FALSE(facade->isPlayerConnected());
+    KVOConst::isInternetConnection = false;
+    frames(3, 0.3f);
+    EXPECT_FALSE(button.isEnabled()) << "offline";
+    KVOConst::isInternetConnection = true;
+    frames(3, 0.3f);
+    EXPECT_TRUE(button.isEnabled()) << "online is enough for this one";
+
+    // A checker that also wants a signed-in player keeps its button off while nobody is.
+    board.get<InternetButtonCheckerScript>()->onlyInternet = false;
+    frames(3, 0.3f);
+    EXPECT_FALSE(button.isEnabled());
 }

@@ -92,7 +92,7 @@ TEST_F(SaveSlots, ANewGameStartsInTheChosenSlotAndWorldAndAsksBeforeGoingOverAUs
     ASSERT_NE(worlds, nullptr);
     EXPECT_EQ(worlds->choosedSlot, 3);
 
-    click("ChooseWorldPanel", "MainUIPanel/Cloud/Play");
+    click("ChooseWorldPanel", "MainUIPanel/Cloud/PlayCloud");
     frames(2);
     EXPECT_EQ(sceneIndex(), 1) << "the waiting panel covers the screen first";
     EXPECT_EQ(facade->activeSaveSlot, 3);
@@ -112,7 +112,7 @@ TEST_F(SaveSlots, AnEmptySlotIsTakenAtOnce) {
     auto* worlds = dynamic_cast<ChooseWorldPanel*>(shown("ChooseWorldPanel"));
     ASSERT_NE(worlds, nullptr);
     EXPECT_EQ(worlds->choosedSlot, 5);
-    click("ChooseWorldPanel", "MainUIPanel/Grass/Play");
+    click("ChooseWorldPanel", "MainUIPanel/Grass/PlayGrass");
     wait(0.3f);
     EXPECT_EQ(sceneIndex(), 2);
     EXPECT_EQ(facade->activeSaveSlot, 5);

@@ -3,13 +3,13 @@
 #include "game/state/Config.h"
 #include "game/state/media/FactorySpriteManager.h"
 
-#include "tests/game/world/TileWorldFixture.h"
+#include "tests/game/world/hazards/HazardWorldFixture.h"
 
-using tile_test::TileWorld;
+using hazard_test::HazardWorld;
 
 namespace {
 
-struct BaseSites : TileWorld {
+struct BaseSites : HazardWorld {
     platform::SceneObject& makeSite(int id, std::array<int, 2> at, bool built = false) {
         auto& site = loader.instantiate("World/BaseSite");
         auto* script = site.get<BuildBaseScript>();

@@ -1,24 +1,22 @@
 #include "game/world/boss/BossController.h"
 
 #include "framework/tweening/KVOTween.h"
-#include "game/screens/hud/GameActions.h"
 #include "game/state/rules/CombatLogic.h"
 #include "game/world/boss/BossJumpScript.h"
 #include "game/world/boss/CageController.h"
 #include "game/world/hazards/GUtils.h"
-#include "game/world/mulver/MulverMove.h"
 #include "platform/physics/BoxCollider.h"
 
-#include "tests/game/world/TileWorldFixture.h"
+#include "tests/game/world/hazards/HazardWorldFixture.h"
 
 #include <cmath>
 
-using tile_test::TileWorld;
+using hazard_test::HazardWorld;
 
 namespace {
 
 /// The game scene with the boss cave from its template and the Mulver standing on the cave's floor.
-struct BossFight : TileWorld {
+struct BossFight : HazardWorld {
     platform::SceneObject* cave = nullptr;
     BossController* boss = nullptr;
     BossJumpScript* jumpSensor = nullptr;
@@ -26,24 +24,13 @@ struct BossFight : TileWorld {
 
     BossFight() {
         RuvOruz::isBossMode = true;
-        RuvOruz::isUserFrozen = false;
         RuvOruz::activeBossLife = RuvOruz::maxBossLife;
         GameController::mainGS = GameLiveStatus::Run;
-        slot->activeProgressBars = std::vector<float>{100, 100};
         cave = &loader.instantiate("World/BossCave");
         auto* cage = cave->get<CageController>();
         boss = cage->bossObject.get();
         controller->bossObj = platform::Ref(boss);
         arm = boss->bossArm.get();
-        auto& model = platform::SceneObject::create("Model");
-        model.setActive(false);
-        auto& move = model.add<MulverMove>();
-        move.playerObj = platform::Ref<Player>(player);
-        player->playerMove = platform::Ref(&move);
-        // The HUD, hidden: the boss posts its damage there.
-        auto& hud = platform::SceneObject::create("HUD");
-        hud.setActive(false);
-        controller->mainUI = platform::Ref(&hud.add<GameActions>());
         standAt(5);
         // As the HUD does when boss mode begins.
         boss->object().setActive(true);
@@ -51,8 +38,6 @@ struct BossFight : TileWorld {
         boss->restartBoss();
     }
     ~BossFight() override {
-        RuvOruz::isBossMode = false;
-        RuvOruz::isUserFrozen = false;
         RuvOruz::activeBossLife = RuvOruz::maxBossLife;
         GameController::mainGS = GameLiveStatus::Pause;
     }

@@ -1,13 +1,11 @@
 #include "game/world/hazards/GUtils.h"
 
-#include "game/world/mulver/MulverMove.h"
-
-#include "tests/game/world/TileWorldFixture.h"
+#include "tests/game/world/hazards/HazardWorldFixture.h"
 
 #include <set>
 #include <utility>
 
-using tile_test::TileWorld;
+using hazard_test::HazardWorld;
 
 namespace {
 
@@ -22,19 +20,12 @@ std::set<Cell> block(int left, int top, int right, int bottom) {
     return cells;
 }
 
-struct Bombs : TileWorld {
+struct Bombs : HazardWorld {
     static constexpr int X = 50;
     static constexpr int Y = 500;
 
     Bombs() {
         RuvOruz::isBossMode = false;
-        RuvOruz::isUserFrozen = false;
-        // A model as the Mulver's movement sees it, left inactive: only its cell lookups are used.
-        auto& model = platform::SceneObject::create("Model");
-        model.setActive(false);
-        auto& move = model.add<MulverMove>();
-        move.playerObj = platform::Ref<Player>(player);
-        player->playerMove = platform::Ref(&move);
         standIn(X, Y);
     }
     /// Standing in cell (x, y), a little above the cell's lower edge.
@@ -43,7 +34,6 @@ struct Bombs : TileWorld {
         frame();
         player->object().setPosition({1.28f * float(x), -1.28f * float(y) - 0.3f});
     }
-    ~Bombs() override { RuvOruz::isUserFrozen = false; }
 
     /// The offsets around the Mulver that hold an explosion.
     std::set<Cell> blownOut() const {

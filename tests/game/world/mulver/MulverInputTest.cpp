@@ -1,11 +1,19 @@
 #include "game/world/mulver/MulverInputManager.h"
 
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Renderer.h"
+#include "platform/graphics/SpriteLibrary.h"
 #include "platform/input/Input.h"
 #include "platform/scene/ContentLoader.h"
 #include "platform/scene/Engine.h"
+#include "platform/ui/UIRoot.h"
 #include "platform/ui/UISprite.h"
+#include "platform/ui/Widget.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -77,6 +85,47 @@ TEST_F(Arrows, arrowKeysAndLettersHoldTwoArrowsAtOnce) {
     keys.keyDown(platform::Key::Left);
     frame();
     EXPECT_FALSE(left().isPressed) << "hidden arrows take no keys";
+}
+
+/// The arrows over a UI root at the design's size and at full HD: each in its corner, inside the screen and
+/// clear of the others. The PNGs are for looking at: set MULVER_SHOTS to a folder to keep them.
+TEST(ArrowsLook, eachArrowSitsInItsCornerAtEveryScreenSize) {
+    platform::Engine engine;
+    platform::SpriteLibrary sprites{MULVER_SOURCE_CONTENT_DIR "/sprites"};
+    platform::ContentLoader loader{MULVER_SOURCE_CONTENT_DIR};
+    platform::Renderer renderer;
+    auto& camera = platform::SceneObject::create("UICamera").add<platform::Camera>();
+    camera.projection = platform::CameraProjection::Pixels;
+    camera.background = platform::Color::rgb(0x9ad8f5);
+    auto& root = platform::SceneObject::create("UIRoot").add<platform::UIRoot>();
+    auto* manager = loader.instantiate("World/MulverArrows", &root.object()).get<MulverInputManager>();
+    manager->rightArrow->onPressMove();
+    for (auto [width, height] : {std::pair{1024, 768}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(width);
+        renderer.createOffscreen(width, height);
+        engine.addModule(renderer);
+        platform::UIRoot::setScreenSize(width, height);
+        for (int i = 0; i < 3; ++i) engine.runFrame(1.f / 60);
+        renderer.render();
+        if (const char* folder = std::getenv("MULVER_SHOTS"))
+            renderer.screenshot(std::filesystem::path(folder) /
+                                ("arrows-" + std::to_string(width) + "x" + std::to_string(height) + ".png"));
+        const platform::Vec2 half{root.activeWidth() / 2, root.activeHeight() / 2};
+        std::vector<platform::Rect> boxes;
+        for (ArrowMoveController* arrow : {manager->leftArrow.get(), manager->rightArrow.get(), manager->topArrow.get(),
+                                           manager->bottomArrow.get()}) {
+            const platform::Rect r = arrow->object().get<platform::Widget>()->rectInParent();
+            EXPECT_GE(r.x, -half.x);
+            EXPECT_LE(r.xMax(), half.x);
+            EXPECT_GE(r.y, -half.y);
+            EXPECT_LT(r.yMax(), 0) << "in the lower half, under the thumbs";
+            for (const platform::Rect& other : boxes) EXPECT_FALSE(r.overlaps(other));
+            boxes.push_back(r);
+        }
+        EXPECT_LT(boxes[1].xMax(), 0) << "left and right on the left";
+        EXPECT_GT(boxes[2].x, 0) << "up and down on the right";
+        engine.removeModule(renderer);
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "game/state/rules/DigLogic.h"
 #include "game/state/rules/PlayerLogic.h"
+#include "game/world/mulver/MulverAnimations.h"
 #include "game/world/mulver/PlayerIsFlyingOrDrivingScript.h"
 
 #include <cmath>
@@ -25,6 +26,10 @@ protected:
         }
         startAt(50, row() - 1);
     }
+    std::string animatorState() const {
+        const MulverAnimations* anim = move().getMulverAnimations();
+        return anim && anim->mainAnimator ? anim->mainAnimator->currentState() : "";
+    }
     float digSeconds() const { return DigLogic::getDigDuration(MineralType::mineralField, slot->activeDiggSpeed); }
 };
 
@@ -35,15 +40,19 @@ TEST_P(MulverDigging, aTapDownDigsOneCellAndGivesControlBack240msAfterItEnds) {
 
     press('D');
     ASSERT_GE(runUntil([&] { return move().isDigging; }, 0.2f), 0);
+    const float started = now;
     release('D');
     EXPECT_EQ(at(50, row()), MineralType::mineralNoneDigging);
     EXPECT_NEAR(fuelBefore - fuel(), DigLogic::FUEL_PER_DIG, 1e-5f) << "holding down on the ground spends nothing";
+    run(0.05f);
+    EXPECT_EQ(animatorState(), "DigDown");
 
-    const float dug = runUntil([&] { return at(50, row()) == MineralType::mineralNone; }, 2);
-    EXPECT_NEAR(dug, digSeconds() + 0.02f, 0.02f);
+    ASSERT_GE(runUntil([&] { return at(50, row()) == MineralType::mineralNone; }, 2), 0);
+    EXPECT_NEAR(now - started, digSeconds() + 0.02f, 0.02f);
     EXPECT_TRUE(move().isDigging) << "input stays locked after the dig";
     const float unlocked = runUntil([&] { return !move().isDigging; }, 1);
     EXPECT_NEAR(unlocked, 0.24f, 0.011f);
+    EXPECT_EQ(animatorState(), "Idle");
     EXPECT_NEAR(position().y, feetIn(50, row()).y, 0.05f) << "the Mulver stands in the dug cell";
     EXPECT_EQ(at(50, row() + 1), MineralType::mineralField);
 }
@@ -71,6 +80,9 @@ TEST_P(MulverDigging, heldDownChainsDigsAndTheMulverFliesBackUpItsShaft) {
     const float bottom = position().y;
     press('U');
     const float top = feetIn(50, row() - 1).y;
+    ASSERT_GE(runUntil([&] { return position().y > bottom + 0.6f; }, 1), 0);
+    EXPECT_TRUE(move().isFlying);
+    EXPECT_EQ(animatorState(), "Fly");
     const float climbed = runUntil([&] { return position().y > top; }, 3);
     release('U');
     EXPECT_GE(climbed, 0) << "stuck at y " << position().y << " from " << bottom;
