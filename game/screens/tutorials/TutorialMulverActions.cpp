@@ -102,7 +102,8 @@ void TutorialMulverActions::takeActionForStep() {
     stopEngineSounds();
     switch (tutType) {
     case TutorialType::TUTORIAL_SELL_MINERALS:
-        if (GameActions* hud = GameController::getMainUI()) hud->enableCompasAnim(CompasType::compasNearBuildedBaseFreeType);
+        if (GameActions* hud = GameController::getMainUI())
+            hud->enableCompasAnim(CompasType::compasNearBuildedBaseFreeType);
         break;
     case TutorialType::TUTORIAL_LOW_LIFE: actionsForLife(); break;
     case TutorialType::TUTORIAL_LOW_FUEL: actionsForFuel(); break;
