@@ -181,8 +181,9 @@ TEST_F(GameScene, BackFromTheBackgroundALiveMulverGetsThePausePanel) {
     controller->pauseGame();
     EXPECT_FALSE(controller->needToPauseGame()) << "the facade never resumes a game scene itself";
     EXPECT_EQ(timeScale(), 0);
-    if (KVOGuiPanelInterface* pausePanel = KVO::findUI("PauseActions"))
+    if (KVOGuiPanelInterface* pausePanel = KVO::findUI("PauseActions")) {
         EXPECT_TRUE(pausePanel->object().activeInHierarchy());
+    }
     EXPECT_EQ(infoLinesWith({"The pause panel is up"}).size(), 1u);
 }
 
