@@ -202,11 +202,14 @@ TEST_F(GameScene, ADeathShowsTheDeathDialogOnceAfterTheDyingAnimation) {
     EXPECT_EQ(timeScale(), 0);
 }
 
-TEST_F(GameScene, TheGiftAtDepthFiveHundredIsPaidOncePerSlotWhileTheSceneRuns) {
+TEST_F(GameScene, TheGiftFiveHundredRowsUpIsPaidOncePerSlotWhileTheSceneRuns) {
     startAndCloseTheDailyGift();
     player().isImmortal = true;
     const std::int64_t money = slot->activeMoney;
     slot->activeHeight = 500;
+    advance(0.2f);
+    EXPECT_EQ(KVO::findUI("DialogAutoOKNO"), nullptr) << "500 rows down is no gift";
+    slot->activeHeight = -500;
     KVOUtils::updateTime(0);
     advance(0.2f);
     EXPECT_EQ(KVO::findUI("DialogAutoOKNO"), nullptr) << "no gift while a dialog holds time";
@@ -221,8 +224,7 @@ TEST_F(GameScene, TheGiftAtDepthFiveHundredIsPaidOncePerSlotWhileTheSceneRuns) {
     EXPECT_EQ(slot->activeMoney, money + GameController::GIFT_MONEY);
     EXPECT_EQ((*slot->activeDialogs)[1], 1);
     EXPECT_EQ(timeScale(), 1);
-    // The depth meter's -500 is the same row; the gift never comes again.
-    slot->activeHeight = -500;
+    // The gift never comes again.
     advance(0.5f);
     EXPECT_FALSE(dialog->object().activeInHierarchy());
     EXPECT_EQ(slot->activeMoney, money + GameController::GIFT_MONEY);
