@@ -1,4 +1,5 @@
 #include "game/state/GameController.h"
+#include "framework/logging/KVOConst.h"
 #include "framework/utils/KVOInput.h"
 #include "game/screens/dialogs/RespawnUI.h"
 #include "game/screens/hud/GameActions.h"
@@ -123,6 +124,7 @@ struct GameScene : RuvOruzFixture {
 };
 
 TEST_F(GameScene, TheSceneStartsWithBasesThenTheMulverThenTheGiftThenTheHud) {
+    if (KVOConst::isRelease) GTEST_SKIP() << "the framework's log lines reach the log in development builds only";
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(timeScale(), 0) << "time stands until the Mulver is placed";
     advance(0.4f);
@@ -139,6 +141,7 @@ TEST_F(GameScene, TheSceneStartsWithBasesThenTheMulverThenTheGiftThenTheHud) {
 }
 
 TEST_F(GameScene, EscapePausesOnlyARunningLiveGameWithTheHudUp) {
+    if (KVOConst::isRelease) GTEST_SKIP() << "the framework's log lines reach the log in development builds only";
     startAndCloseTheDailyGift();
     GameActions& panel = hud();
     struct Case {
@@ -175,6 +178,7 @@ TEST_F(GameScene, EscapePausesOnlyARunningLiveGameWithTheHudUp) {
 }
 
 TEST_F(GameScene, BackFromTheBackgroundALiveMulverGetsThePausePanel) {
+    if (KVOConst::isRelease) GTEST_SKIP() << "the framework's log lines reach the log in development builds only";
     startAndCloseTheDailyGift();
     player().isImmortal = true;
     // Going to the background paused the scene, which hid the HUD with every panel.
@@ -188,6 +192,7 @@ TEST_F(GameScene, BackFromTheBackgroundALiveMulverGetsThePausePanel) {
 }
 
 TEST_F(GameScene, ADeathShowsTheDeathDialogOnceAfterTheDyingAnimation) {
+    if (KVOConst::isRelease) GTEST_SKIP() << "the framework's log lines reach the log in development builds only";
     startAndCloseTheDailyGift();
     RespawnUI& dialog = deathDialog();
     // The test plays the dying animation itself.
