@@ -314,8 +314,11 @@ bool GameController::isMapOpened() const { return isShown(mapUI.get()); }
 bool GameController::needToPauseGame() {
     if (isAnyTutorialOpened()) return false;
     if (isMulverAlive()) {
-        if (isHudActive()) {
+        // Going to the background paused the scene and hid the HUD with every other panel: nothing on screen
+        // counts as the HUD, or the player would be left without a way back.
+        if (isHudActive() || !isShown(KVO::getActivePanel())) {
             pauseGame();
+            KVOLogController::logi("The pause panel is up");
             if (PauseActions* pausePanel = screen<PauseActions>()) pausePanel->onShow();
         }
     } else if (RespawnUI* dialog = getEndGameUI(); dialog && !isShown(dialog)) {

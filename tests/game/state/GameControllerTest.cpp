@@ -174,6 +174,18 @@ TEST_F(GameScene, EscapePausesOnlyARunningLiveGameWithTheHudUp) {
     }
 }
 
+TEST_F(GameScene, BackFromTheBackgroundALiveMulverGetsThePausePanel) {
+    startAndCloseTheDailyGift();
+    player().isImmortal = true;
+    // Going to the background paused the scene, which hid the HUD with every panel.
+    controller->pauseGame();
+    EXPECT_FALSE(controller->needToPauseGame()) << "the facade never resumes a game scene itself";
+    EXPECT_EQ(timeScale(), 0);
+    if (KVOGuiPanelInterface* pausePanel = KVO::findUI("PauseActions"))
+        EXPECT_TRUE(pausePanel->object().activeInHierarchy());
+    EXPECT_EQ(infoLinesWith({"The pause panel is up"}).size(), 1u);
+}
+
 TEST_F(GameScene, ADeathShowsTheDeathDialogOnceAfterTheDyingAnimation) {
     startAndCloseTheDailyGift();
     RespawnUI& dialog = deathDialog();

@@ -68,17 +68,18 @@ struct TileWorld : testing::Test {
         slot->worldParts = parts;
         auto& playerObject = platform::SceneObject::create("Player");
         player = &playerObject.add<StandInPlayer>();
+        // The scene's controller stays inactive: its screens, start sequence and per-frame checks are not under
+        // test; it only answers for the grid and the Mulver.
         auto& controllerObject = platform::SceneObject::create("GameController");
+        controllerObject.setActive(false);
         controller = &controllerObject.add<GameController>();
-        // The world runs at once: the controller's own start sequence (bases, the Mulver, the HUD) and its
-        // per-frame checks stay off, and the time it stopped at creation runs again.
-        controller->setEnabled(false);
-        platform::Engine::current().setTimeScale(1);
+        GameController::instance = controller;
         controller->playerObj = platform::Ref<Player>(player);
         mulver = &platform::SceneObject::create("Mulver");
     }
     ~TileWorld() override {
         checkSpritesIn(nullptr);
+        if (GameController::instance == controller) GameController::instance = nullptr;
         KVOConst::gameSavePath.clear();
         KVO::setPersistentDataPath({});
     }

@@ -19,15 +19,15 @@ using namespace hud_test;
 namespace {
 
 /// A game scene whose HUD is up, as the dialogs find it.
-struct Dialogs : HudFixture {
+struct InGameDialogs : HudFixture {
     GameActions* hud = nullptr;
-    Dialogs() { hud = &showHud(); }
+    InGameDialogs() { hud = &showHud(); }
 
     bool hudShown() const { return hud->object().activeSelf(); }
     float timeScale() const { return platform::frameTime().timeScale; }
 };
 
-struct Respawn : Dialogs {
+struct Respawn : InGameDialogs {
     RespawnUI* dialog = nullptr;
 
     /// The death sequence: the game paused, then the dialog.
@@ -45,7 +45,7 @@ struct Respawn : Dialogs {
 
 } // namespace
 
-TEST_F(Dialogs, ThePausePanelResumesAndAsksBeforeARestart) {
+TEST_F(InGameDialogs, ThePausePanelResumesAndAsksBeforeARestart) {
     clickOn(hud->object(), "Buttons/Pause");
     auto* pause = KVO::findUI("PauseActions");
     ASSERT_NE(pause, nullptr);
@@ -66,7 +66,7 @@ TEST_F(Dialogs, ThePausePanelResumesAndAsksBeforeARestart) {
     EXPECT_EQ(timeScale(), 1);
 }
 
-TEST_F(Dialogs, CancellingTheLoadListResumesAndRemovingAdsShowsThePanelAgain) {
+TEST_F(InGameDialogs, CancellingTheLoadListResumesAndRemovingAdsShowsThePanelAgain) {
     clickOn(hud->object(), "Buttons/Pause");
     auto* pause = KVO::findUI("PauseActions");
     clickOn(pause->object(), "MainUIPanel/Load");
@@ -84,7 +84,7 @@ TEST_F(Dialogs, CancellingTheLoadListResumesAndRemovingAdsShowsThePanelAgain) {
     EXPECT_EQ(timeScale(), 0);
 }
 
-TEST_F(Dialogs, ARestartStartsANewWorldOfTheSameKindInTheSameSlot) {
+TEST_F(InGameDialogs, ARestartStartsANewWorldOfTheSameKindInTheSameSlot) {
     engine.registerScene(3, "Ice", [](platform::Scene&) {});
     save->worldTypeID = 1;
     save->activeMoney = 12345;
@@ -182,7 +182,7 @@ TEST_F(Respawn, ABrokenDeathCountInThePreferencesNeitherOverflowsThePriceNorFree
     EXPECT_EQ(d->getCostOfLife(), 20);
 }
 
-TEST_F(Dialogs, TheTeleportListShowsTheStationsAndBuiltBasesAndOneTripTakesOneTeleport) {
+TEST_F(InGameDialogs, TheTeleportListShowsTheStationsAndBuiltBasesAndOneTripTakesOneTeleport) {
     save->basePosition = std::vector<std::array<std::int32_t, 2>>{{10, 40}, {60, 300}, {30, 900}};
     save->activeBaseBuilded = std::vector<bool>{false, true, false};
     save->activeAction = std::vector<std::int16_t>{0, 0, 3, 0, 0, 0};
@@ -215,7 +215,7 @@ TEST_F(Dialogs, TheTeleportListShowsTheStationsAndBuiltBasesAndOneTripTakesOneTe
     EXPECT_EQ((*save->activeAction)[2], 0) << "the stuck button works without teleports";
 }
 
-TEST_F(Dialogs, ABaseIsBuiltFromTheDialogOrTheMissingPriceIsNamed) {
+TEST_F(InGameDialogs, ABaseIsBuiltFromTheDialogOrTheMissingPriceIsNamed) {
     auto& siteObject = platform::SceneObject::create("Site");
     siteObject.add<BuildBaseScript>();
     hud->showBuildButton(true, &siteObject);
@@ -259,7 +259,7 @@ TEST_F(Dialogs, ABaseIsBuiltFromTheDialogOrTheMissingPriceIsNamed) {
     EXPECT_EQ(scene->count("buildBase"), 3);
 }
 
-TEST_F(Dialogs, TheMapShowsTheDepthUnderItsViewAndResumesAfterItsInterstitial) {
+TEST_F(InGameDialogs, TheMapShowsTheDepthUnderItsViewAndResumesAfterItsInterstitial) {
     scene->mapDeepValue = -40;
     clickOn(hud->object(), "Buttons/Map");
     auto* map = dynamic_cast<MapActions*>(KVO::findUI("MapActions"));
@@ -279,7 +279,7 @@ TEST_F(Dialogs, TheMapShowsTheDepthUnderItsViewAndResumesAfterItsInterstitial) {
     EXPECT_TRUE(hudShown());
 }
 
-TEST_F(Dialogs, TheCompassChooserSwitchesTheCompassOnAndItsButtonSwitchesItOff) {
+TEST_F(InGameDialogs, TheCompassChooserSwitchesTheCompassOnAndItsButtonSwitchesItOff) {
     auto& mulver = platform::SceneObject::create("Mulver");
     scene->mulver = &mulver;
     clickOn(hud->object(), "Buttons/Compass");
