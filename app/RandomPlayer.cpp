@@ -14,6 +14,7 @@
 #include "platform/app/FrameClock.h"
 #include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/services/LocalAdMediation.h"
 #include "platform/services/LocalAnalyticsService.h"
@@ -33,6 +34,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <deque>
 #include <mutex>
 #include <thread>
 
@@ -60,6 +62,20 @@ std::shared_ptr<platform::FaultInjectingFileSystem> makeFaultyFiles() {
 }
 
 std::string nameOf(Key key) { return std::string(platform::keyName(key)); }
+
+/// The active objects of a scene to two levels, for a report of what the player saw.
+std::string shownObjects(platform::Scene& scene) {
+    std::string shown;
+    for (std::size_t i = 0; i < scene.rootCount(); ++i) {
+        const platform::SceneObject& root = scene.root(i);
+        if (!root.activeInHierarchy()) continue;
+        shown += " " + root.name() + "[";
+        for (std::size_t c = 0; c < root.childCount(); ++c)
+            if (root.child(c).activeInHierarchy()) shown += " " + root.child(c).name();
+        shown += " ]";
+    }
+    return shown;
+}
 
 } // namespace
 
@@ -122,8 +138,11 @@ void RandomPlayer::watch() {
         return;
     }
     stuckFor_ += time.unscaledDeltaTime;
-    if (stuckFor_ > stuckLimitSeconds)
-        breakRule("the game stands paused with nothing to press for " + std::to_string(stuckFor_) + " s");
+    if (stuckFor_ > stuckLimitSeconds && !broken_) {
+        auto& engine = app_.application().engine();
+        breakRule("the game stands paused with nothing to press for " + std::to_string(stuckFor_) +
+                  " s; shown:" + shownObjects(engine.activeScene()) + " kept:" + shownObjects(engine.keptScene()));
+    }
 }
 
 std::string RandomPlayer::step() {
@@ -282,8 +301,11 @@ int playRandomly(std::uint64_t seed, double minutes) {
                 ++faults;
             }
             bool reported = false;
+            std::deque<std::string> recent;
             while (player.seconds() < minutes * 60 && !game.application().quitRequested()) {
                 const std::string done = player.step();
+                recent.push_back(done);
+                if (recent.size() > 40) recent.pop_front();
                 std::vector<std::string> seen;
                 {
                     std::lock_guard guard(lock);
@@ -299,6 +321,7 @@ int playRandomly(std::uint64_t seed, double minutes) {
                     std::fprintf(stderr, "random %llu step %llu (%s, %.1f s): %s\n",
                                  static_cast<unsigned long long>(seed), static_cast<unsigned long long>(player.steps()),
                                  done.c_str(), player.seconds(), player.brokenRule()->c_str());
+                    for (const auto& before : recent) std::fprintf(stderr, "  %s\n", before.c_str());
                     reported = true;
                     ++faults;
                 }
