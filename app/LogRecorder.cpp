@@ -33,6 +33,11 @@ void LogRecorder::record(platform::LogLevel level, std::string_view text) {
     lines_.push_back(std::move(line));
 }
 
+void LogRecorder::keep(std::string line) {
+    std::lock_guard lock(mutex_);
+    lines_.push_back(std::move(line));
+}
+
 bool LogRecorder::contains(std::string_view fragment) const {
     std::lock_guard lock(mutex_);
     return std::any_of(lines_.begin(), lines_.end(),

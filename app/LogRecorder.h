@@ -17,6 +17,8 @@ public:
     LogRecorder(const LogRecorder&) = delete;
     LogRecorder& operator=(const LogRecorder&) = delete;
 
+    /// Keeps a line that did not come through the log, such as the framework's own lines in a release build.
+    void keep(std::string line);
     bool contains(std::string_view fragment) const;
     std::vector<std::string> lines() const;
 

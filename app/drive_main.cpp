@@ -6,6 +6,8 @@
 #include "app/RandomPlayer.h"
 #include "app/TemporaryFolder.h"
 #include "app/WidgetProbe.h"
+#include "framework/logging/KVOConst.h"
+#include "framework/logging/KVOLogController.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -46,6 +48,11 @@ int main(int argc, char** argv) {
         if (options.dataDir.empty()) options.dataDir = scratch.emplace("mulver-drive").path();
 
         app::LogRecorder log;
+        // A release build writes the framework's lines nowhere; a script's expectations still read them.
+        if (KVOConst::isRelease) KVOLogController::setSink([&log](const std::string& line, bool) { log.keep(line); });
+        struct SinkReset {
+            ~SinkReset() { KVOLogController::setSink({}); }
+        } sinkReset;
         const app::MulverApp::Setup setup{options, app::findContentFolder(app::executableFolder(), environment), true,
                                           options.seed};
         app::MulverApp game(setup, std::make_unique<platform::SimulatedClock>(), app::makeGameHooks());

@@ -330,8 +330,8 @@ bool GameController::needToPauseGame() {
 void GameController::dialogHandler() {
     if (timeScale() < 0.1f) return;
     GameSaveData* slot = RuvOruz::game();
-    // Heights grow downwards; the depth meter shows this row as -500.
-    if (slot && std::llabs(slot->activeHeight) == GIFT_DEPTH)
+    // Rows grow downwards: the gift waits 500 rows up in the sky, where the Mulver must fly to find it.
+    if (slot && slot->activeHeight == -GIFT_ROWS_ABOVE_GROUND)
         showDialogMessage(DialogActionsTypes::DIALOG_GIFT_MINUS_500);
 }
 

@@ -48,7 +48,7 @@ public:
     /// The two surface stations, in world units.
     static constexpr std::array<platform::Vec2, 2> SURFACE_STATIONS{{{78, 1}, {107.5f, 1}}};
     /// The one-time gift waits for this depth (the depth meter shows it as -500).
-    static constexpr std::int64_t GIFT_DEPTH = 500;
+    static constexpr std::int64_t GIFT_ROWS_ABOVE_GROUND = 500;
     static constexpr std::int64_t GIFT_MONEY = 10'000;
     /// The foreground scenery shows while the Mulver is at least this high.
     static constexpr float FOREGROUND_LOWEST_Y = -10;

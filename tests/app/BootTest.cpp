@@ -94,6 +94,7 @@ std::vector<std::string> inOrder(const std::vector<std::string>& texts) {
 }
 
 TEST(Boot, TheFirstLaunchGoesThroughTheStartUpToTheIntroAndTheNextOneToTheMenu) {
+    if (KVOConst::isRelease) GTEST_SKIP() << "the framework's log lines reach the log in development builds only";
     TemporaryFolder scratch{"mulver-boot"};
     const fs::path content = contentWithAMenu(scratch.path());
     const fs::path data = scratch.path() / "data";

@@ -157,6 +157,7 @@ struct RunningGame : testing::Test {
 } // namespace
 
 TEST_F(RunningGame, TheLogoShowsTheFiveStartUpTextsInOrderAndAGermanLocaleNeedsNoLanguagePanel) {
+    if (KVOConst::isRelease) GTEST_SKIP() << "the framework's log lines reach the log in development builds only";
     start("de_DE.UTF-8");
     std::vector<std::string> shown;
     bool panelSeen = false, popupSeen = false;

@@ -2,6 +2,7 @@
 #include "app/ServiceWiring.h"
 #include "framework/facade/KVOConsentStep.h"
 #include "framework/facade/KVOPurchaseService.h"
+#include "framework/logging/KVOConst.h"
 #include "game/screens/rewards/RewardAchieveGUI.h"
 #include "game/screens/store/RuvOruzGrants.h"
 #include "game/screens/store/ShopIAPAction.h"
@@ -94,6 +95,7 @@ TEST_F(Wired, TheStartFindsTheConsentStepTheManagersTheGrantsAndTheHooks) {
 }
 
 TEST_F(Wired, TheStartCallbackHandsTheRemotePolicyOverOnce) {
+    if (KVOConst::isRelease) GTEST_SKIP() << "the framework's log lines reach the log in development builds only";
     int starts = 0;
     testing_support::ExpectLog noRecord("Something went wrong");
     RuvOruz::hooks().fetchRemoteConfig("Mulver", {}, [&starts] { ++starts; });

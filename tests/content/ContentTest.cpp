@@ -88,12 +88,7 @@ std::vector<std::string> sceneFiles() {
 
 /// Faults of screens still being built, each reported to its screen's owner: they are listed when found and
 /// do not fail the run. Take a line out once its screen is mended; anything else found fails.
-const std::vector<std::string> knownFaultsInScreensUnderWay = {
-    // Texts that do not fit their boxes even shrunk by a quarter.
-    R"(templates/NEWUI/BuyPanelActions.xml: Caption "Gratis con un vídeo" (Spain))",
-    R"(templates/NEWUI/RewardAchieveGUI.xml: Caption "Double it with a video")",
-    R"(templates/NEWUI/TutorialGui.xml: Text "Sell minerals at the surface stations)",
-};
+const std::vector<std::string> knownFaultsInScreensUnderWay = {};
 
 /// The game's content loaded whole with a check for every name: sprites against the sprite folder, sounds
 /// against the audio library, text keys against the localization table. Scenes are built inactive, so that

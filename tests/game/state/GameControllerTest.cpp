@@ -1,4 +1,5 @@
 #include "game/state/GameController.h"
+#include "framework/logging/KVOConst.h"
 #include "framework/utils/KVOInput.h"
 #include "game/screens/dialogs/RespawnUI.h"
 #include "game/screens/hud/GameActions.h"
@@ -123,6 +124,7 @@ struct GameScene : RuvOruzFixture {
 };
 
 TEST_F(GameScene, TheSceneStartsWithBasesThenTheMulverThenTheGiftThenTheHud) {
+    if (KVOConst::isRelease) GTEST_SKIP() << "the framework's log lines reach the log in development builds only";
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(timeScale(), 0) << "time stands until the Mulver is placed";
     advance(0.4f);
@@ -139,6 +141,7 @@ TEST_F(GameScene, TheSceneStartsWithBasesThenTheMulverThenTheGiftThenTheHud) {
 }
 
 TEST_F(GameScene, EscapePausesOnlyARunningLiveGameWithTheHudUp) {
+    if (KVOConst::isRelease) GTEST_SKIP() << "the framework's log lines reach the log in development builds only";
     startAndCloseTheDailyGift();
     GameActions& panel = hud();
     struct Case {
@@ -175,18 +178,21 @@ TEST_F(GameScene, EscapePausesOnlyARunningLiveGameWithTheHudUp) {
 }
 
 TEST_F(GameScene, BackFromTheBackgroundALiveMulverGetsThePausePanel) {
+    if (KVOConst::isRelease) GTEST_SKIP() << "the framework's log lines reach the log in development builds only";
     startAndCloseTheDailyGift();
     player().isImmortal = true;
     // Going to the background paused the scene, which hid the HUD with every panel.
     controller->pauseGame();
     EXPECT_FALSE(controller->needToPauseGame()) << "the facade never resumes a game scene itself";
     EXPECT_EQ(timeScale(), 0);
-    if (KVOGuiPanelInterface* pausePanel = KVO::findUI("PauseActions"))
+    if (KVOGuiPanelInterface* pausePanel = KVO::findUI("PauseActions")) {
         EXPECT_TRUE(pausePanel->object().activeInHierarchy());
+    }
     EXPECT_EQ(infoLinesWith({"The pause panel is up"}).size(), 1u);
 }
 
 TEST_F(GameScene, ADeathShowsTheDeathDialogOnceAfterTheDyingAnimation) {
+    if (KVOConst::isRelease) GTEST_SKIP() << "the framework's log lines reach the log in development builds only";
     startAndCloseTheDailyGift();
     RespawnUI& dialog = deathDialog();
     // The test plays the dying animation itself.
@@ -201,11 +207,14 @@ TEST_F(GameScene, ADeathShowsTheDeathDialogOnceAfterTheDyingAnimation) {
     EXPECT_EQ(timeScale(), 0);
 }
 
-TEST_F(GameScene, TheGiftAtDepthFiveHundredIsPaidOncePerSlotWhileTheSceneRuns) {
+TEST_F(GameScene, TheGiftFiveHundredRowsUpIsPaidOncePerSlotWhileTheSceneRuns) {
     startAndCloseTheDailyGift();
     player().isImmortal = true;
     const std::int64_t money = slot->activeMoney;
     slot->activeHeight = 500;
+    advance(0.2f);
+    EXPECT_EQ(KVO::findUI("DialogAutoOKNO"), nullptr) << "500 rows down is no gift";
+    slot->activeHeight = -500;
     KVOUtils::updateTime(0);
     advance(0.2f);
     EXPECT_EQ(KVO::findUI("DialogAutoOKNO"), nullptr) << "no gift while a dialog holds time";
@@ -220,8 +229,7 @@ TEST_F(GameScene, TheGiftAtDepthFiveHundredIsPaidOncePerSlotWhileTheSceneRuns) {
     EXPECT_EQ(slot->activeMoney, money + GameController::GIFT_MONEY);
     EXPECT_EQ((*slot->activeDialogs)[1], 1);
     EXPECT_EQ(timeScale(), 1);
-    // The depth meter's -500 is the same row; the gift never comes again.
-    slot->activeHeight = -500;
+    // The gift never comes again.
     advance(0.5f);
     EXPECT_FALSE(dialog->object().activeInHierarchy());
     EXPECT_EQ(slot->activeMoney, money + GameController::GIFT_MONEY);
