@@ -3,18 +3,24 @@
 #include "app/Launch.h"
 #include "app/LogRecorder.h"
 #include "app/MulverApp.h"
+#include "app/RandomPlayer.h"
 #include "app/TemporaryFolder.h"
 #include "app/WidgetProbe.h"
 #include "framework/logging/KVOConst.h"
 #include "framework/logging/KVOLogController.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 // Exit codes: 0 when every line ran and every expectation held, 1 at the first line that failed (or when
 // the game cannot start), 2 for a bad command line or a script that does not read.
 int main(int argc, char** argv) {
+    // Long random runs by hand: mulver-drive --random SEED MINUTES.
+    if (argc == 4 && std::string_view(argv[1]) == "--random")
+        return app::playRandomly(std::strtoull(argv[2], nullptr, 10), std::atof(argv[3]));
     const auto environment = app::processEnvironment();
     const auto parsed = app::parseOptions(app::Program::Drive, app::argumentsOf(argc, argv), environment);
     if (!parsed.options) {

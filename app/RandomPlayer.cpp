@@ -1,0 +1,339 @@
+#include "app/RandomPlayer.h"
+
+#include "app/ContentFolder.h"
+#include "app/Hooks.h"
+#include "app/Launch.h"
+#include "app/MulverApp.h"
+#include "app/TemporaryFolder.h"
+
+#include "framework/files/KVOFilesUtils.h"
+#include "framework/logging/KVOConst.h"
+#include "game/state/Config.h"
+#include "game/state/GameSaveData.h"
+#include "game/state/RuvOruz.h"
+#include "platform/app/FrameClock.h"
+#include "platform/core/Log.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/Scene.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/services/LocalAdMediation.h"
+#include "platform/services/LocalAnalyticsService.h"
+#include "platform/services/LocalGameServices.h"
+#include "platform/services/LocalNativeHost.h"
+#include "platform/services/LocalStore.h"
+#include "platform/services/StandIn.h"
+#include "platform/storage/FaultInjectingFileSystem.h"
+#include "platform/storage/PosixFileSystem.h"
+#include "platform/ui/UIInput.h"
+#include "services/ads/MediationTulvoAds.h"
+#include "services/analytics/ServiceGameAnalytics.h"
+#include "services/game_services/KVOGameServicesNative.h"
+#include "services/native/KVOLibBridge.h"
+#include "services/purchases/KVOStore.h"
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace app {
+namespace {
+
+using Kind = platform::SimulatedEvent::Kind;
+using platform::Key;
+
+constexpr std::array drivingKeys{Key::Left, Key::Right, Key::Up, Key::Down, Key::W, Key::A, Key::S, Key::D};
+
+/// Window shapes from narrow to very wide, the smallest the window allows among them.
+constexpr std::array<platform::PixelSize, 6> windowSizes{
+    {{1024, 768}, {1920, 1080}, {1280, 720}, {512, 384}, {2560, 1080}, {800, 1200}}};
+
+/// The real file system under a fault-injecting one, owned together.
+struct FaultyFiles {
+    platform::PosixFileSystem real;
+    platform::FaultInjectingFileSystem faulty{real};
+};
+
+std::shared_ptr<platform::FaultInjectingFileSystem> makeFaultyFiles() {
+    auto both = std::make_shared<FaultyFiles>();
+    return {both, &both->faulty};
+}
+
+std::string nameOf(Key key) { return std::string(platform::keyName(key)); }
+
+/// The active objects of a scene to two levels, for a report of what the player saw.
+std::string shownObjects(platform::Scene& scene) {
+    std::string shown;
+    for (std::size_t i = 0; i < scene.rootCount(); ++i) {
+        const platform::SceneObject& root = scene.root(i);
+        if (!root.activeInHierarchy()) continue;
+        shown += " " + root.name() + "[";
+        for (std::size_t c = 0; c < root.childCount(); ++c)
+            if (root.child(c).activeInHierarchy()) shown += " " + root.child(c).name();
+        shown += " ]";
+    }
+    return shown;
+}
+
+} // namespace
+
+RandomPlayer::RandomPlayer(MulverApp& app, std::uint64_t seed) : app_(app), random_(seed), files_(makeFaultyFiles()) {
+    RuvOruz::setSaveFileSystem(files_);
+    KVOFilesUtils::setFileSystem(files_);
+}
+
+RandomPlayer::~RandomPlayer() {
+    for (auto it = restore_.rbegin(); it != restore_.rend(); ++it) it->second();
+    files_->clear();
+}
+
+int RandomPlayer::below(int count) { return int(std::uniform_int_distribution<int>(0, count - 1)(random_)); }
+
+bool RandomPlayer::chance(double probability) { return std::bernoulli_distribution(probability)(random_); }
+
+double RandomPlayer::seconds() const { return app_.application().engine().time().realtimeSinceStartup - startedAt_; }
+
+bool RandomPlayer::settle() {
+    auto& application = app_.application();
+    startedAt_ = application.engine().time().realtimeSinceStartup;
+    for (int frame = 0; frame < 2400 && !application.quitRequested(); ++frame) {
+        if (KVOConst::KVOStatus.get() == "Initializing game...") {
+            started_ = true;
+            runSeconds(1);
+            return true;
+        }
+        application.step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
+
+void RandomPlayer::runFrames(std::uint64_t count) {
+    auto& application = app_.application();
+    for (std::uint64_t i = 0; i < count && !application.quitRequested(); ++i) {
+        application.step();
+        watch();
+    }
+}
+
+void RandomPlayer::runSeconds(double seconds) { runFrames(platform::SimulatedClock::framesFor(seconds)); }
+
+void RandomPlayer::breakRule(std::string rule) {
+    if (!broken_) broken_ = std::move(rule);
+}
+
+void RandomPlayer::watch() {
+    if (!started_) return;
+    if (RuvOruz* facade = RuvOruz::get()) {
+        if (const GameSaveData* game = facade->newGameData.get(); game && game->activeMoney < 0)
+            breakRule("money is " + std::to_string(game->activeMoney));
+        if (const Config* config = facade->configGameOld.get(); config && config->activeCoins < 0)
+            breakRule("diamonds are " + std::to_string(config->activeCoins));
+    }
+    const auto& time = app_.application().engine().time();
+    if (time.timeScale > 0 || !app_.uiInput().visibleClickables().empty()) {
+        stuckFor_ = 0;
+        return;
+    }
+    stuckFor_ += time.unscaledDeltaTime;
+    if (stuckFor_ > stuckLimitSeconds && !broken_) {
+        auto& engine = app_.application().engine();
+        breakRule("the game stands paused with nothing to press for " + std::to_string(stuckFor_) +
+                  " s; shown:" + shownObjects(engine.activeScene()) + " kept:" + shownObjects(engine.keptScene()));
+    }
+}
+
+std::string RandomPlayer::step() {
+    ++steps_;
+    if (saveFaultSteps_ > 0 && --saveFaultSteps_ == 0) files_->clear();
+    const int roll = below(100);
+    std::string done;
+    if (roll < 34)
+        done = pressKey();
+    else if (roll < 66)
+        done = clickSomething();
+    else if (roll < 88) {
+        const double seconds = chance(0.1) ? 2 + 4 * std::generate_canonical<double, 32>(random_)
+                                           : 0.05 + 1.2 * std::generate_canonical<double, 32>(random_);
+        runSeconds(seconds);
+        done = "wait " + std::to_string(seconds);
+    } else if (roll < 91)
+        done = resize();
+    else if (roll < 94)
+        done = visitBackground();
+    else if (roll < 97)
+        done = disturbSaves();
+    else
+        done = disturbService();
+    // Every action is seen by at least one frame.
+    runFrames(1 + below(4));
+    return done;
+}
+
+std::string RandomPlayer::pressKey() {
+    auto& application = app_.application();
+    if (chance(0.12)) {
+        application.simulate({Kind::KeyDown, Key::Escape, {}});
+        runFrames(1 + below(3));
+        application.simulate({Kind::KeyUp, Key::Escape, {}});
+        return "tap Escape";
+    }
+    const Key key = drivingKeys[std::size_t(below(int(drivingKeys.size())))];
+    if (held_.erase(key)) {
+        application.simulate({Kind::KeyUp, key, {}});
+        return "key up " + nameOf(key);
+    }
+    held_.insert(key);
+    application.simulate({Kind::KeyDown, key, {}});
+    return "key down " + nameOf(key);
+}
+
+std::string RandomPlayer::clickSomething() {
+    auto& ui = app_.uiInput();
+    const auto clickables = ui.visibleClickables();
+    if (clickables.empty()) return "nothing to click";
+    const auto& target = clickables[std::size_t(below(int(clickables.size())))];
+    const std::string name = target.object ? std::string(target.object->name()) : std::string("?");
+    ui.pointerDown(target.centre);
+    // A hand's click lasts a frame or two; now and then the press waits.
+    runFrames(chance(0.2) ? 1 + below(30) : 0);
+    ui.pointerUp(target.centre);
+    return "click " + name;
+}
+
+std::string RandomPlayer::resize() {
+    const auto size = windowSizes[std::size_t(below(int(windowSizes.size())))];
+    app_.application().simulate({Kind::Resized, Key::Unknown, size});
+    return "resize " + std::to_string(size.width) + "x" + std::to_string(size.height);
+}
+
+std::string RandomPlayer::visitBackground() {
+    auto& application = app_.application();
+    const bool minimise = chance(0.3);
+    application.simulate({minimise ? Kind::Minimized : Kind::FocusLost, Key::Unknown, {}});
+    const double away = 0.2 + 8 * std::generate_canonical<double, 32>(random_);
+    // Away, the game may pause with nothing shown; that is not the player's stuck pause.
+    const bool wasStarted = std::exchange(started_, false);
+    runSeconds(away);
+    started_ = wasStarted;
+    stuckFor_ = 0;
+    application.simulate({minimise ? Kind::Restored : Kind::FocusGained, Key::Unknown, {}});
+    return std::string(minimise ? "minimised" : "background") + " for " + std::to_string(away) + " s";
+}
+
+std::string RandomPlayer::disturbSaves() {
+    using platform::FileError;
+    using platform::FileOperation;
+    constexpr std::array errors{FileError::DiskFull, FileError::IoError, FileError::AccessDenied};
+    constexpr std::array operations{FileOperation::Write, FileOperation::Rename, FileOperation::Sync,
+                                    FileOperation::Copy};
+    platform::FaultInjectingFileSystem::Fault fault;
+    fault.call = 1 + below(3);
+    fault.operation = operations[std::size_t(below(int(operations.size())))];
+    fault.error = errors[std::size_t(below(int(errors.size())))];
+    fault.persistent = chance(0.5);
+    fault.writtenFraction = chance(0.3) ? std::generate_canonical<double, 32>(random_) : 0;
+    files_->plan(fault);
+    saveFaultSteps_ = fault.persistent ? 5 + below(40) : 0;
+    return "file fault " + std::string(platform::toString(fault.error)) + " on operation " +
+           std::to_string(int(*fault.operation)) + (fault.persistent ? " for a while" : " once");
+}
+
+std::string RandomPlayer::disturbService() {
+    if (!started_) return "no service yet";
+    std::vector<std::pair<const char*, platform::StandInBehaviour*>> behaviours;
+    if (auto* store = dynamic_cast<platform::LocalStore*>(&KVOStore::service())) {
+        behaviours.emplace_back("store init", &store->initBehaviour);
+        behaviours.emplace_back("store purchase", &store->purchaseBehaviour);
+    }
+    if (auto* ads = dynamic_cast<platform::LocalAdMediation*>(&MediationTulvoAds::service())) {
+        behaviours.emplace_back("ads start", &ads->startBehaviour);
+        behaviours.emplace_back("ads load", &ads->loadBehaviour);
+        behaviours.emplace_back("ads show", &ads->showBehaviour);
+    }
+    if (auto* services = dynamic_cast<platform::LocalGameServices*>(&KVOGameServicesNative::services()))
+        behaviours.emplace_back("game services", &services->behaviour);
+    if (auto* analytics = dynamic_cast<platform::LocalAnalyticsService*>(ServiceGameAnalytics::service().get()))
+        behaviours.emplace_back("analytics", &analytics->behaviour);
+    if (auto* host = dynamic_cast<platform::LocalNativeHost*>(KVOLibBridge::getMainContext()))
+        behaviours.emplace_back("native host", &host->behaviour);
+    if (behaviours.empty()) return "no service";
+
+    auto [name, behaviour] = behaviours[std::size_t(below(int(behaviours.size())))];
+    restore_.emplace_back(behaviour, [behaviour, was = *behaviour] { *behaviour = was; });
+    using Answer = platform::StandInBehaviour::Answer;
+    constexpr std::array answers{Answer::Succeed, Answer::Fail, Answer::Silent};
+    constexpr std::array<const char*, 3> answerNames{"succeeds", "fails", "stays silent"};
+    const int answer = below(3);
+    behaviour->answer = answers[std::size_t(answer)];
+    behaviour->delayFrames = 1 + below(chance(0.3) ? 600 : 30);
+    return std::string(name) + " " + answerNames[std::size_t(answer)] + " after " +
+           std::to_string(behaviour->delayFrames) + " frames";
+}
+
+int playRandomly(std::uint64_t seed, double minutes) {
+    return guarded("mulver-drive", [&] {
+        TemporaryFolder data("mulver-random");
+        std::mutex lock;
+        std::vector<std::string> errors;
+        platform::setLogSink([&](platform::LogLevel level, std::string_view text) {
+            if (level < platform::LogLevel::Warning) return;
+            std::fprintf(stderr, "%.*s\n", int(text.size()), text.data());
+            if (level < platform::LogLevel::Error) return;
+            std::lock_guard guard(lock);
+            errors.emplace_back(text);
+        });
+        const auto environment = processEnvironment();
+        MulverApp::Setup setup;
+        setup.options.dataDir = data.path();
+        setup.options.size = {1024, 768};
+        setup.contentFolder = findContentFolder(executableFolder(), environment);
+        setup.headless = true;
+        setup.seed = seed;
+        int faults = 0;
+        {
+            MulverApp game(setup, std::make_unique<platform::SimulatedClock>(), makeGameHooks());
+            RandomPlayer player(game, seed);
+            if (!player.settle()) {
+                std::fprintf(stderr, "random %llu: the start-up never ended\n", static_cast<unsigned long long>(seed));
+                ++faults;
+            }
+            bool reported = false;
+            std::deque<std::string> recent;
+            while (player.seconds() < minutes * 60 && !game.application().quitRequested()) {
+                const std::string done = player.step();
+                recent.push_back(done);
+                if (recent.size() > 40) recent.pop_front();
+                std::vector<std::string> seen;
+                {
+                    std::lock_guard guard(lock);
+                    seen.swap(errors);
+                }
+                for (const auto& line : seen) {
+                    std::fprintf(stderr, "random %llu step %llu (%s, %.1f s): error logged: %s\n",
+                                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(player.steps()),
+                                 done.c_str(), player.seconds(), line.c_str());
+                    ++faults;
+                }
+                if (player.brokenRule() && !reported) {
+                    std::fprintf(stderr, "random %llu step %llu (%s, %.1f s): %s\n",
+                                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(player.steps()),
+                                 done.c_str(), player.seconds(), player.brokenRule()->c_str());
+                    for (const auto& before : recent) std::fprintf(stderr, "  %s\n", before.c_str());
+                    reported = true;
+                    ++faults;
+                }
+            }
+            std::fprintf(stderr, "random %llu: %llu steps, %.1f s of game time, %d faults\n",
+                         static_cast<unsigned long long>(seed), static_cast<unsigned long long>(player.steps()),
+                         player.seconds(), faults);
+            if (!game.application().quitRequested()) game.application().shutdown();
+        }
+        platform::setLogSink({});
+        return faults == 0 ? 0 : 1;
+    });
+}
+
+} // namespace app

@@ -1,0 +1,74 @@
+#include "app/RandomPlayer.h"
+
+#include "app/GameWiring.h"
+#include "app/MulverApp.h"
+#include "app/TemporaryFolder.h"
+#include "framework/logging/KVOConst.h"
+#include "platform/app/FrameClock.h"
+#include "tests/support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <deque>
+#include <memory>
+#include <string>
+
+namespace {
+
+/// The game as it ships, headless on a simulated clock, played at random from a first launch. Even seeds start a
+/// new game (2 grass, 4 ice, 6 cloud) once the start-up is through; odd ones find their own way from the intro.
+struct RandomPlay : testing::TestWithParam<std::uint64_t> {
+    app::TemporaryFolder folder{"mulver-random-play"};
+    std::unique_ptr<app::MulverApp> game;
+    std::unique_ptr<app::RandomPlayer> player;
+
+    RandomPlay() {
+        KVOConst::isClosing = false;
+        KVOConst::isInBackground = false;
+        setenv("LC_ALL", "en_US.UTF-8", 1);
+        app::MulverApp::Setup setup;
+        setup.options.dataDir = folder.path() / "data";
+        setup.options.size = {1024, 768};
+        setup.contentFolder = MULVER_SOURCE_CONTENT_DIR;
+        setup.headless = true;
+        setup.seed = GetParam();
+        game =
+            std::make_unique<app::MulverApp>(setup, std::make_unique<platform::SimulatedClock>(), app::makeGameHooks());
+        player = std::make_unique<app::RandomPlayer>(*game, GetParam());
+    }
+    ~RandomPlay() override {
+        player.reset();
+        if (!game->application().quitRequested()) game->application().shutdown();
+        game.reset();
+        unsetenv("LC_ALL");
+    }
+};
+
+/// Game seconds each seed plays.
+constexpr double playSeconds = 20;
+
+} // namespace
+
+TEST_P(RandomPlay, NoErrorNoNegativeBalanceAndNoPauseWithoutAWayOut) {
+    const std::uint64_t seed = GetParam();
+    ASSERT_TRUE(player->settle()) << "seed " << seed << ": the start-up never ended";
+    if (seed % 2 == 0) {
+        ASSERT_TRUE(app::startNewGame(int((seed / 2 + 2) % 3), 1));
+        player->runSeconds(3);
+    }
+    // The last steps, for the report of a failure.
+    std::deque<std::string> recent;
+    while (player->seconds() < playSeconds && !game->application().quitRequested()) {
+        recent.push_back(player->step());
+        if (recent.size() > 12) recent.pop_front();
+        if (HasFailure() || player->brokenRule()) {
+            std::string steps;
+            for (const auto& done : recent) steps += "\n  " + done;
+            FAIL() << "seed " << seed << ", step " << player->steps() << " at " << player->seconds()
+                   << " s: " << player->brokenRule().value_or("an unexpected log line") << "; the last steps:" << steps;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Values(4, 6));
