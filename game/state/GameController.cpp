@@ -64,6 +64,12 @@ void later(KVOBehaviour* host, GameController& controller, std::int32_t ms, std:
     });
 }
 
+/// A screen of the game, made from content; none in a scene built without content (world tests, tools).
+template <class T>
+T* screen() {
+    return KVO::contentLoader() ? T::create() : nullptr;
+}
+
 KVOBehaviour* facadeHost(GameController& fallback) {
     KVO* facade = KVO::instance();
     return facade ? static_cast<KVOBehaviour*>(facade) : &fallback;
@@ -81,20 +87,20 @@ void GameController::describe(platform::Describe<GameController>& d) {
 }
 
 GameActions* GameController::getMainUI() {
-    if (!instance) return GameActions::create();
-    if (!instance->mainUI) instance->mainUI = GameActions::create();
+    if (!instance) return screen<GameActions>();
+    if (!instance->mainUI) instance->mainUI = screen<GameActions>();
     return instance->mainUI.get();
 }
 
 RespawnUI* GameController::getEndGameUI() {
-    if (!instance) return RespawnUI::create();
-    if (!instance->endGameUI) instance->endGameUI = RespawnUI::create();
+    if (!instance) return screen<RespawnUI>();
+    if (!instance->endGameUI) instance->endGameUI = screen<RespawnUI>();
     return instance->endGameUI.get();
 }
 
 MapActions* GameController::getMapUI() {
-    if (!instance) return MapActions::create();
-    if (!instance->mapUI) instance->mapUI = MapActions::create();
+    if (!instance) return screen<MapActions>();
+    if (!instance->mapUI) instance->mapUI = screen<MapActions>();
     return instance->mapUI.get();
 }
 
@@ -118,7 +124,7 @@ void GameController::onCreated() {
     enableAllUIForCreate();
     hideAllUI();
     KVOUtils::updateTime(0);
-    KVO::startLoadingScreen();
+    if (KVO::contentLoader()) KVO::startLoadingScreen();
 }
 
 void GameController::onStarted() {
@@ -134,10 +140,10 @@ void GameController::onDestroyed() {
 
 void GameController::enableAllUIForCreate() {
     // Made once and shown once, so they are laid out before the first time they are needed.
-    mainUI = GameActions::create();
-    mapUI = MapActions::create();
-    UserPanelActions* userPanel = UserPanelActions::create();
-    PanelMyShoopsActions* shops = PanelMyShoopsActions::create();
+    mainUI = screen<GameActions>();
+    mapUI = screen<MapActions>();
+    UserPanelActions* userPanel = screen<UserPanelActions>();
+    PanelMyShoopsActions* shops = screen<PanelMyShoopsActions>();
     for (KVOGuiPanelInterface* panel :
          std::initializer_list<KVOGuiPanelInterface*>{mainUI.get(), mapUI.get(), userPanel, shops})
         if (panel) panel->onShow();
@@ -300,7 +306,7 @@ void GameController::checkBackButton() {
         return;
     KVOLogController::logi("Paused by the back key");
     pauseGame();
-    if (PauseActions* pausePanel = PauseActions::create()) pausePanel->onShow();
+    if (PauseActions* pausePanel = screen<PauseActions>()) pausePanel->onShow();
 }
 
 bool GameController::isMapOpened() const { return isShown(mapUI.get()); }
@@ -310,7 +316,7 @@ bool GameController::needToPauseGame() {
     if (isMulverAlive()) {
         if (isHudActive()) {
             pauseGame();
-            if (PauseActions* pausePanel = PauseActions::create()) pausePanel->onShow();
+            if (PauseActions* pausePanel = screen<PauseActions>()) pausePanel->onShow();
         }
     } else if (RespawnUI* dialog = getEndGameUI(); dialog && !isShown(dialog)) {
         dialog->onShow();
@@ -498,7 +504,7 @@ bool GameController::checkMoney(std::int64_t totalMoney, IBuyInterface* delegate
 }
 
 bool GameController::checkIfEnoughtMoney(std::int64_t totalMoney, IBuyInterface* delegateBuy, bool allowBuyViaAds) {
-    if (BuyPanelActions* panel = BuyPanelActions::create())
+    if (BuyPanelActions* panel = screen<BuyPanelActions>())
         return !panel->onShowFor(totalMoney, delegateBuy, allowBuyViaAds);
     // Without the panel only money that covers the price buys.
     GameSaveData* slot = RuvOruz::game();
@@ -525,7 +531,7 @@ void GameController::showTutorialFor(TutorialType typeTut, AdsDelegateEndAds end
 }
 
 TutorialGui* GameController::createTutorialIfNotExist() {
-    if (!tutorialUI) tutorialUI = TutorialGui::create();
+    if (!tutorialUI) tutorialUI = screen<TutorialGui>();
     return tutorialUI.get();
 }
 
@@ -542,11 +548,11 @@ void GameController::onGoNextWithTutorial() {
 void GameController::finishAndEndGame() {
     if (GameSaveData* slot = RuvOruz::game()) slot->isBossDead = GameSaveData::BOSS_BEATEN;
     KVOUtils::updateTime(1);
-    if (isShown(EndGamePanelActions::create())) return;
+    if (isShown(screen<EndGamePanelActions>())) return;
     hideAllUI();
     if (RuvOruz* facade = RuvOruz::get()) facade->saveAchievements();
     later(this, *this, END_PANEL_DELAY_MS, [](GameController&) {
-        EndGamePanelActions* panel = EndGamePanelActions::create();
+        EndGamePanelActions* panel = screen<EndGamePanelActions>();
         if (isShown(panel)) return;
         KVOUtils::updateTime(0);
         if (panel) panel->onShow();

@@ -4,8 +4,10 @@
 #include "game/screens/hud/GameActions.h"
 #include "game/screens/tutorials/TutorialGui.h"
 #include "game/world/cells/WorldLogic.h"
+#include "game/world/grid/GameWorld.h"
 #include "game/world/grid/GameWorldHelper.h"
 #include "game/world/mulver/Player.h"
+#include "platform/graphics/Camera.h"
 #include "platform/graphics/SpriteLibrary.h"
 #include "platform/input/Key.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -16,6 +18,7 @@
 #include "tests/support/LogCapture.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -238,6 +241,37 @@ TEST_F(GameScene, ATeleportClearsTheCellTheMulverLandsInAndTheStoneAboveIt) {
     set(40, 0, MineralType::mineral_3);
     controller->forceRepositionWorldForPlayerToPos(1.28 * 40, 2);
     EXPECT_EQ(GameWorldHelper::getWorld(40, 0), MineralType::mineral_3);
+}
+
+TEST_F(GameScene, TilesCoverTheViewAtEveryWindowShapeWithRoomForTheLookAheadAndTheFastestFall) {
+    startAndCloseTheDailyGift();
+    player().isImmortal = true;
+    GameWorld* grid = GameController::getGameWorld();
+    ASSERT_NE(grid, nullptr);
+    // The camera looks up to 3 units ahead; at the fastest fall (18 units a second) it trails the Mulver by about
+    // 1.8 units and the grid moves up to one tick (0.75 units) late.
+    constexpr float lookAhead = 3, fallLag = 1.8f + 0.75f;
+    for (platform::Vec2 window : {platform::Vec2{1280, 768}, {1024, 768}, {600, 900}, {3840, 800}, {4000, 500}}) {
+        SCOPED_TRACE(std::to_string(int(window.x)) + "x" + std::to_string(int(window.y)));
+        platform::Camera::setOutputSize(window);
+        advance(0.2f);
+        const platform::Camera* camera = platform::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        const platform::Vec2 at = player().object().position();
+        const platform::Vec2 half = camera->halfExtent();
+        const float cell = RuvOruz::worldBoxSize.x;
+        auto covered = [&](float x, float y) {
+            return grid->getField(int(std::lround(x / cell)), int(std::lround(-y / cell))) != nullptr;
+        };
+        for (float dx = -(half.x + lookAhead); dx <= half.x + lookAhead; dx += 0.5f) {
+            EXPECT_TRUE(covered(at.x + dx, at.y)) << "column at " << dx;
+            if (::testing::Test::HasFailure()) return;
+        }
+        for (float dy = -(half.y + fallLag + 0.6f); dy <= half.y + fallLag + 0.6f; dy += 0.5f) {
+            EXPECT_TRUE(covered(at.x, at.y + dy)) << "row at " << dy;
+            if (::testing::Test::HasFailure()) return;
+        }
+    }
 }
 
 } // namespace
