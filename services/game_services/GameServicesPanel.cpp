@@ -1,6 +1,7 @@
 #include "services/game_services/GameServicesPanel.h"
 
 #include "framework/localization/KVOLoc.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
 #include "services/game_services/GenAchievement.h"
 
@@ -63,6 +64,11 @@ void GameServicesPanel::onShowUpdate() {
     if (getCountOfGrid() < count) createGridWith(count, true);
     updateGridToCount(count);
     updateGrid();
+    // One column sits in the middle; a second one starts when the first is full.
+    if (platform::Grid* grid = gridPanel.get()) {
+        const bool oneColumn = grid->maxPerLine <= 0 || count <= grid->maxPerLine;
+        grid->object().setLocalPosition({oneColumn ? 0.f : -grid->cellWidth / 2, grid->object().localPosition().y});
+    }
 }
 
 void GameServicesPanel::fill(platform::SceneObject& row, int position) {

@@ -7,6 +7,8 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/ui/Label.h"
+#include "services/game_services/GameServicesPanel.h"
+#include "services/game_services/GenAchievement.h"
 #include "services/purchases/GCPurchase.h"
 #include "services/purchases/KVOStore.h"
 #include "tests/game/screens/ScreensFixture.h"
@@ -92,6 +94,19 @@ TEST_F(Look, EveryScreenIsReadableAtTheDesignSizeAndAtFullHd) {
         offer->onShow();
         shoot(offer->object(), "special-offer", width, height);
         offer->onClickClose();
+
+        GameServicesPanel* services = GameServicesPanel::create();
+        std::vector<std::string> unlocked;
+        for (int i = 0; i < 14; ++i)
+            unlocked.push_back(GenAchievement::idFor(GenAchievement::entries()[std::size_t(i)].key));
+        services->showAchievements(unlocked);
+        shoot(services->object(), "achievements", width, height);
+        services->showLeaderboards({{"leaderboard_score", 123456},
+                                    {"leaderboard_height", 2750},
+                                    {"leaderboard_money", std::nullopt},
+                                    {"leaderboard_diamond", 42}});
+        shoot(services->object(), "leaderboards", width, height);
+        services->onClickClose();
 
         TutorialGui* lessons = TutorialGui::create();
         for (TutorialType type : {TutorialType::TUTORIAL_START, TutorialType::TUTORIAL_LOW_LIFE}) {
