@@ -1,0 +1,33 @@
+#include "tests/app/DriveScript.h"
+
+#include "tests/app/Subprocess.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace testing_support {
+
+namespace fs = std::filesystem;
+
+fs::path runDriveScript(const std::string& name, app::TemporaryFolder& scratch, const fs::path& dataFolder,
+                        std::chrono::seconds timeLimit) {
+    std::ifstream in(fs::path(MULVER_SOURCE_CONTENT_DIR).parent_path() / "tests" / "app" / "scripts" / name);
+    EXPECT_TRUE(in) << "no script " << name;
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string script = std::regex_replace(text.str(), std::regex("^screenshot (\\S+)", std::regex::multiline),
+                                                  "screenshot " + scratch.path().string() + "/$1");
+    const fs::path path = scratch.path() / name;
+    std::ofstream(path) << script;
+    std::vector<std::string> arguments{"--script", path.string()};
+    if (!dataFolder.empty()) arguments.insert(arguments.end(), {"--data-dir", dataFolder.string()});
+    const auto run = runProgram(builtProgram("mulver-drive"), arguments,
+                                {{"MULVER_CONTENT_DIR", std::string(MULVER_SOURCE_CONTENT_DIR)}}, timeLimit);
+    EXPECT_EQ(run.code, 0) << run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000 : 0);
+    return scratch.path();
+}
+
+} // namespace testing_support
