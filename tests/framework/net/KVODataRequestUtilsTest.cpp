@@ -1,7 +1,7 @@
 #include "framework/net/KVODataRequestUtils.h"
 #include "framework/logging/KVOConst.h"
-#include "tests/framework/logging/SinkLines.h"
 #include "tests/framework/net/LoopbackServer.h"
+#include "tests/support/SinkLines.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 namespace {
 
 struct Probe : testing::Test {
-    SinkLines sink;
+    testing_support::SinkLines sink;
     Probe() {
         KVOConst::isChecking = false;
         KVOConst::isInternetConnection = true;
