@@ -2,6 +2,7 @@
 #include "app/ServiceWiring.h"
 #include "framework/facade/KVOConsentStep.h"
 #include "framework/facade/KVOPurchaseService.h"
+#include "framework/localization/KVOLoc.h"
 #include "framework/logging/KVOConst.h"
 #include "game/screens/rewards/RewardAchieveGUI.h"
 #include "game/screens/store/RuvOruzGrants.h"
@@ -180,6 +181,16 @@ TEST_F(Wired, TheGameServiceButtonsOpenAPanelOfUnlocksAndBestScores) {
     std::optional<bool> signedIn;
     KVOGameServicesNative::logIn([&](bool ok) { signedIn = ok; });
     ASSERT_TRUE(frameUntil([&] { return signedIn.has_value(); }));
+    KVOGameServicesNative::showAchievements();
+    frames(3);
+    auto* panel = dynamic_cast<GameServicesPanel*>(KVO::findUI(GameServicesPanel::panelName));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->tvSummary->text, KVOLoc::Get("services_nothing_yet"));
+    const platform::SceneObject* rows = panel->object().findChild("MainUIPanel/Rows");
+    for (std::size_t i = 0; i < rows->childCount(); ++i)
+        EXPECT_FALSE(rows->child(i).activeInHierarchy()) << "nothing unlocked shows no row";
+    panel->onClickClose();
+
     const std::string achievement = GenAchievement::idFor(GenAchievement::entries()[1].key);
     std::vector<bool> done;
     KVOGameServicesNative::submitAchievement(achievement, [&](bool ok) { done.push_back(ok); });
@@ -188,8 +199,6 @@ TEST_F(Wired, TheGameServiceButtonsOpenAPanelOfUnlocksAndBestScores) {
 
     KVOGameServicesNative::showAchievements();
     frames(3);
-    auto* panel = dynamic_cast<GameServicesPanel*>(KVO::findUI(GameServicesPanel::panelName));
-    ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->object().activeSelf());
     EXPECT_EQ(panel->rows.size(), 1u);
     EXPECT_NE(panel->tvSummary->text.find("1 / 64"), std::string::npos) << panel->tvSummary->text;

@@ -4,6 +4,7 @@
 #include "platform/graphics/SpriteLibrary.h"
 #include "platform/scene/ContentLoader.h"
 #include "platform/ui/UIRoot.h"
+#include "platform/ui/Widget.h"
 #include "services/analytics/KVOAnalytics.h"
 #include "services/purchases/GameGrants.h"
 #include "tests/services/ServicesFixture.h"
@@ -93,6 +94,20 @@ struct MonetisationFixture : ServicesFixture {
         KVOAnalytics::install(nullptr);
         GameGrants::install(nullptr);
         KVO::setContentLoader(nullptr);
+    }
+
+    /// Whether the UI root draws every widget of `top` after every widget of `below`.
+    static bool drawnAbove(const platform::SceneObject& top, const platform::SceneObject& below) {
+        const auto placed = platform::UIRoot::last()->placedWidgets();
+        auto within = [](const platform::Widget& widget, const platform::SceneObject& panel) {
+            return &widget.object() == &panel || widget.object().isChildOf(panel);
+        };
+        std::size_t lastBelow = 0, firstTop = placed.size();
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            if (within(*placed[i].widget, below)) lastBelow = i;
+            if (within(*placed[i].widget, top)) firstTop = std::min(firstTop, i);
+        }
+        return firstTop < placed.size() && lastBelow < firstTop;
     }
 
     /// Steps real time in frames of at most a quarter second.
