@@ -153,6 +153,7 @@ void KVO::onCreated() {
     analyticsMgr = KVOAnalyticsHub::make();
     if (analyticsMgr) analyticsMgr->onAwake();
     if (persistentDataPath) KVOConst::gameSavePath = *persistentDataPath + "/";
+    KVODataRequestUtils::readSettings();
     KVOFilesUtils::createNewLogFile();
     checkAndLoadTranslationsFromLocal();
     KVOLocalization::loadLocalization();
