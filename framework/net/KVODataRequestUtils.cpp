@@ -3,6 +3,7 @@
 #include "framework/logging/KVOConst.h"
 #include "framework/logging/KVOLogController.h"
 #include "framework/net/TimeoutWebClient.h"
+#include "platform/services/AccountSettings.h"
 
 #include <mutex>
 
@@ -16,6 +17,19 @@ std::vector<std::string>& urls() {
 
 const char* shown(bool value) { return value ? "True" : "False"; }
 
+/// The addresses of the account settings' section "connectivity": {"checkUrls": ["https://...", ...]}.
+std::vector<std::string> settingsUrls() {
+    std::vector<std::string> found;
+    const platform::Json& sections = platform::AccountSettings::current().otherSections;
+    const auto section = sections.find("connectivity");
+    if (section == sections.end() || !section->is_object()) return found;
+    const auto list = section->find("checkUrls");
+    if (list == section->end() || !list->is_array()) return found;
+    for (const auto& url : *list)
+        if (url.is_string() && !url.get<std::string>().empty()) found.push_back(url.get<std::string>());
+    return found;
+}
+
 } // namespace
 
 void KVODataRequestUtils::setInternetCheckUrls(std::vector<std::string> newUrls) {
@@ -24,8 +38,11 @@ void KVODataRequestUtils::setInternetCheckUrls(std::vector<std::string> newUrls)
 }
 
 std::vector<std::string> KVODataRequestUtils::internetCheckUrls() {
-    std::lock_guard guard(urlsLock);
-    return urls();
+    {
+        std::lock_guard guard(urlsLock);
+        if (!urls().empty()) return urls();
+    }
+    return settingsUrls();
 }
 
 void KVODataRequestUtils::checkInternetConnection() {

@@ -8,7 +8,9 @@
 class KVODataRequestUtils {
 public:
     /// The addresses tried in turn; any that answers quickly with a success status when the device is online
-    /// serves. The app fills them from its settings; with none set the device counts as online. Any thread.
+    /// serves. They are the account settings' "connectivity" section ({"checkUrls": [...]}) unless a list is
+    /// set here (an empty one goes back to the settings); with none at all the device counts as online. Any
+    /// thread.
     static void setInternetCheckUrls(std::vector<std::string> urls);
     static std::vector<std::string> internetCheckUrls();
 

@@ -336,6 +336,9 @@ TEST_F(Ads, TheStandInShowsAPlaceholderThatCountsDown) {
     auto* panel = dynamic_cast<AdPlaceholderPanel*>(KVO::findUI(AdPlaceholderPanel::panelName));
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->object().activeSelf());
+    KVOGuiPanelInterface* waiting = KVO::findUI("LoadingADS");
+    ASSERT_TRUE(waiting && waiting->object().activeSelf());
+    EXPECT_TRUE(drawnAbove(panel->object(), waiting->object())) << "the ad covers the game's waiting panel";
     advance(2);
     EXPECT_EQ(panel->tvCountdown->text, "Ends in 3 s");
     panel->onClickSkip();

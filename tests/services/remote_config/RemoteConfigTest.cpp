@@ -6,10 +6,10 @@
 #include "services/remote_config/KVOBaseInitializer.h"
 #include "services/remote_config/UpdateDialogLink.h"
 #include "services/remote_config/VersionStringUtils.h"
-#include "tests/framework/logging/SinkLines.h"
 #include "tests/platform/net/LoopbackHttpServer.h"
 #include "tests/services/ServicesFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SinkLines.h"
 
 #include <fmt/format.h>
 
@@ -49,7 +49,7 @@ struct Backend {
 
 struct RemoteConfig : ServicesFixture {
     Backend backend;
-    SinkLines sink;
+    testing_support::SinkLines sink;
 
     RemoteConfig() {
         auto settings = platform::AccountSettings::current();
