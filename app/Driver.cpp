@@ -1,5 +1,6 @@
 #include "app/Driver.h"
 
+#include "app/GameProbe.h"
 #include "app/GameWiring.h"
 
 #include "app/MulverApp.h"
@@ -130,6 +131,12 @@ const std::vector<Driver::Command>& Driver::commands() {
                         ? std::nullopt
                         : std::optional<std::string>("no game scene is running");
          }},
+        {"set",
+         {A::Word},
+         [](Driver&, auto args) {
+             // Arranges the game: set KEY VALUE (fuel, life, money, diamonds, backpack) or set cell COL ROW VALUE.
+             return game_probe::runSet(args);
+         }},
         {"background", {}, [](Driver& d, auto) { return simulateWindow(d, Kind::FocusLost); }},
         {"foreground", {}, [](Driver& d, auto) { return simulateWindow(d, Kind::FocusGained); }},
         {"quit", {}, [](Driver& d, auto) { return simulateWindow(d, Kind::Close); }},
@@ -153,6 +160,10 @@ std::optional<ScriptError> Driver::check(std::span<const ScriptLine> lines) cons
             const auto* entry = expectations_.find(line.args[0]);
             if (!entry) return fail("no expectation is named " + quoteWord(line.args[0]));
             if (line.args.size() - 1 != entry->arguments) return fail("usage: expect " + entry->usage);
+            continue;
+        }
+        if (command->name == "set") {
+            if (auto wrong = game_probe::checkSetWords(line.args)) return fail(*wrong);
             continue;
         }
         if (line.args.size() != command->args.size())

@@ -1,3 +1,4 @@
+#include "app/GameProbe.h"
 #include "app/GameWiring.h"
 #include "app/Hooks.h"
 #include "app/MulverApp.h"
@@ -69,6 +70,7 @@ public:
     }
     void loadFirstScene(platform::Engine& engine) override { engine.loadScene(0); }
     void flush() override { KVOPrefs::save(); }
+    void addExpectations(ExpectationRegistry& registry) override { game_probe::addExpectations(registry); }
 
 private:
     MulverApp* app_ = nullptr;

@@ -5,6 +5,7 @@
 #include "platform/scene/Engine.h"
 #include "services/ads/AdsMgr.h"
 #include "services/ads/AdsPrivacyUI.h"
+#include "services/ads/AdvertiseUtils.h"
 #include "services/game_services/GameServicesPanel.h"
 #include "services/game_services/KVOGame.h"
 #include "services/purchases/GCPurchase.h"
@@ -13,6 +14,7 @@
 #include "framework/facade/KVO.h"
 #include "framework/facade/KVOGameServicesPlatform.h"
 #include "framework/facade/KVOPrefs.h"
+#include "game/state/RuvOruz.h"
 #include "platform/app/AppError.h"
 #include "platform/services/LocalAnalyticsService.h"
 #include "platform/services/LocalGameServices.h"
@@ -25,6 +27,7 @@
 #include "services/game_services/KVOGameServicesNative.h"
 #include "services/native/KVOLibBridge.h"
 #include "services/notifications/KVOLocalNotifications.h"
+#include "services/notifications/LocalNotificationUtils.h"
 
 namespace app {
 namespace {
@@ -74,6 +77,12 @@ ServiceWiring::ServiceWiring(std::shared_ptr<platform::FileSystem> files, const 
     notifications_ =
         std::make_shared<platform::LocalNotificationService>(*files_, (dataFolder / "notifications.json").string());
     KVOLocalNotifications::setService(notifications_);
+    KVOLocalNotifications::setNotificationsEnabled([] {
+        const auto* game = dynamic_cast<const RuvOruz*>(KVO::instance());
+        return !game || game->areNotificationEnabled();
+    });
+    LocalNotificationUtils::setDailyDiamondsAvailable(
+        [] { return AdvertiseUtils::canShowAdsFor(AdvertiseUtils::ADS_REWARDS_DAILY); });
 
     gameServices_->setScreenPresenter(
         [this](const platform::LocalGameServices::Screen& screen) { presentGameServicesScreen(screen); });
@@ -92,6 +101,9 @@ ServiceWiring::ServiceWiring(std::shared_ptr<platform::FileSystem> files, const 
         auto& purchases = platform::SceneObject::create("GCPurchase", kept);
         purchases.add<GCPurchase>();
         purchasesObject_ = &purchases;
+        auto& notifications = platform::SceneObject::create("LocalNotificationUtils", kept);
+        notifications.add<LocalNotificationUtils>();
+        notificationsObject_ = &notifications;
     }
 }
 
@@ -113,12 +125,15 @@ void ServiceWiring::presentGameServicesScreen(const platform::LocalGameServices:
 }
 
 ServiceWiring::~ServiceWiring() {
+    if (platform::SceneObject* object = notificationsObject_.get()) object->destroy();
     if (platform::SceneObject* object = purchasesObject_.get()) object->destroy();
     if (platform::SceneObject* object = adsObject_.get()) object->destroy();
     KVOConsentStep::install(nullptr);
     GameGrants::install(nullptr);
     gameServices_->setScreenPresenter({});
     KVOLibBridge::useLocalHost();
+    LocalNotificationUtils::setDailyDiamondsAvailable({});
+    KVOLocalNotifications::setNotificationsEnabled({});
     KVOLocalNotifications::setService(nullptr);
     KVOGameServicesPlatform::install(nullptr);
     KVOGameServicesNative::setPlatform(nullptr);

@@ -20,7 +20,7 @@ namespace app {
 /// The mobile services over their local stand-ins, which keep their files in the data folder, reached through
 /// the framework's hooks while this lives. The remote configuration's local backend answers on its own while the
 /// settings name no backend address. The consent step, the game's grants, and the ads and purchase managers on
-/// objects kept across scenes are in place from the start.
+/// objects kept across scenes are in place from the start, and so is the game's notification manager.
 class ServiceWiring {
 public:
     /// Sets the account settings first; throws `platform::AppError` when they cannot be used. The services share
@@ -44,6 +44,7 @@ private:
     std::shared_ptr<platform::FileSystem> files_;
     platform::Ref<platform::SceneObject> adsObject_;
     platform::Ref<platform::SceneObject> purchasesObject_;
+    platform::Ref<platform::SceneObject> notificationsObject_;
     std::shared_ptr<platform::LocalAnalyticsService> analytics_;
     std::shared_ptr<platform::LocalGameServices> gameServices_;
     std::shared_ptr<platform::LocalNotificationService> notifications_;

@@ -14,7 +14,9 @@
 #include "framework/threads/KVOThread.h"
 #include "framework/utils/KVOUtils.h"
 #include "platform/core/Random.h"
+#include "platform/device/DeviceId.h"
 #include "platform/device/Locale.h"
+#include "platform/device/RandomGuidSource.h"
 #include "platform/graphics/SpriteLibrary.h"
 #include "platform/scene/Clone.h"
 #include "platform/scene/ContentLoader.h"
@@ -151,6 +153,7 @@ void KVO::onCreated() {
     analyticsMgr = KVOAnalyticsHub::make();
     if (analyticsMgr) analyticsMgr->onAwake();
     if (persistentDataPath) KVOConst::gameSavePath = *persistentDataPath + "/";
+    KVODataRequestUtils::readSettings();
     KVOFilesUtils::createNewLogFile();
     checkAndLoadTranslationsFromLocal();
     KVOLocalization::loadLocalization();
@@ -286,9 +289,18 @@ void KVO::attachID() {
 
 void KVO::setDeviceIdSource(std::function<std::string()> source) { deviceIdSource = std::move(source); }
 
+std::string KVO::deviceIdentifier() {
+    if (deviceIdSource) return deviceIdSource();
+    if (KVOConst::gameSavePath.empty()) return {};
+    // Drawn from the shared random source, so that a seeded run makes the same identifier.
+    platform::RandomGuidSource guids(platform::Random::shared().next());
+    return platform::DeviceId::loadOrCreate(KVOFilesUtils::fileSystem(), KVOConst::gameSavePath + deviceIdFileName,
+                                            guids);
+}
+
 std::string KVO::generateString() {
     static constexpr std::string_view alphabet = "abcdefghijklmnouqprstxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::string device = deviceIdSource ? deviceIdSource() : std::string();
+    std::string device = deviceIdentifier();
     if (device.empty()) device = "WRONG_UNIQUE_ID";
     std::erase_if(device, [](char c) { return c == '-' || c == '.' || c == ',' || c == '_'; });
     const std::string devicePart = device.substr(0, 5);

@@ -214,8 +214,11 @@ public:
     /// Keeps a stored user id of more than 5 characters, else stores a new one.
     void attachID();
     static std::string generateString();
-    /// The device identifier that user ids are made from; the app installs its source.
+    /// The device identifier that user ids are made from: by default one made once and kept in the data
+    /// folder's file `deviceIdFileName`; a test may install another source (empty puts the default back).
     static void setDeviceIdSource(std::function<std::string()> source);
+    static std::string deviceIdentifier();
+    static constexpr const char* deviceIdFileName = "deviceId";
     bool isCountrySet() const;
     std::string getCountry();
     static std::string getGameVersion();

@@ -14,26 +14,14 @@ void IMapReplaceableBase::describe(platform::Describe<IMapReplaceableBase>& d) {
 void IMapReplaceableBase::initReplacebleList(float newSizeX, float newSizeY, int newStartPos, int startUpdatePosNew) {
     timerWaiting = 0;
     objectArray.link();
-    objectArray.outstanding = 0;
+    objectArray.restart(newStartPos);
     oneObjectSize = {newSizeX, newSizeY};
-    prevPosition = newStartPos;
     startUpdatePos = startUpdatePosNew == -1 ? objectArray.size() / 2 : startUpdatePosNew;
     recountNewPositionOfBoxs();
-    activeUserPositionObject = objectArray.standingFor(newStartPos);
+    objectArray.standing = objectArray.standingFor(newStartPos);
 }
 
-void IMapReplaceableBase::layOutFrom(std::int64_t first) {
-    for (int i = 0; i < objectArray.size(); ++i) {
-        IReplacebleObject* object = objectArray.at(std::size_t(i));
-        if (!object) continue;
-        const int position = int(first + i);
-        object->object().setPosition(newPositionFor(position));
-        object->objectPosition = position;
-        updateItem(*object, position);
-    }
-}
-
-void IMapReplaceableBase::forceUpdateAll() { layOutFrom(prevPosition); }
+void IMapReplaceableBase::forceUpdateAll() { objectArray.layOut(*this, objectArray.previous); }
 
 void IMapReplaceableBase::placeAlongRingFrom(std::int64_t first) {
     IReplacebleObject* object = objectArray.lowest();
@@ -52,30 +40,14 @@ void IMapReplaceableBase::placeAlongRingFrom(std::int64_t first) {
 
 IMapMoveDirection IMapReplaceableBase::checkAlong(double coordinate, double cellSize, IMapMoveDirection higher,
                                                   IMapMoveDirection lower) {
-    const std::int64_t now = poolMath::cellOf(coordinate, cellSize);
-    if (now == prevPosition) {
-        updateItemWherePlayerIs(objectArray.standingFor(now), int(now));
-        return IMapMoveDirection::MoveNone;
-    }
-    // The sentinel of a previous cell never set is no place to have come from: nothing is owed for it.
-    if (prevPosition != poolMath::kUnsetPosition) objectArray.outstanding += now - prevPosition;
-    const bool up = now > prevPosition;
-    updateItemWherePlayerWas(activeUserPositionObject.get());
-    prevPosition = now;
-    activeUserPositionObject = objectArray.standingFor(now);
-    if (up)
-        updateUserUp(activeUserPositionObject.get(), int(now));
-    else
-        updateUserDown(activeUserPositionObject.get(), int(now));
-    return up ? higher : lower;
-}
-
-void IMapReplaceableBase::catchUpOne() {
-    objectArray.catchUpOne([this](IReplacebleObject& object, int position) {
-        object.object().setPosition(newPositionFor(position));
-        updateItem(object, position);
-        object.objectPosition = position;
-    });
+    const int moved = objectArray.follow(*this, poolMath::cellOf(coordinate, cellSize),
+                                         [](std::int64_t previous, std::int64_t now) -> std::int64_t {
+                                             // The sentinel of a previous cell never set is no place to have come from:
+                                             // nothing is owed for it.
+                                             return previous == poolMath::kUnsetPosition ? 0 : now - previous;
+                                         });
+    if (moved == 0) return IMapMoveDirection::MoveNone;
+    return moved > 0 ? higher : lower;
 }
 
 void IMapReplaceableBase::onFrame() {

@@ -10,7 +10,7 @@
 /// A pool that recycles one line of objects along one axis around a watched transform. It moves at most one
 /// object a tick, catching up a longer move over the following ticks. Ticks `updateNumberPerSecond` times a
 /// second of real time.
-class IMapReplaceableBase : public IReplacebleObject {
+class IMapReplaceableBase : public IReplacebleObject, public RecyclingLineHooks {
     MULVER_COMPONENT(IMapReplaceableBase, IReplacebleObject)
 public:
     static void describe(platform::Describe<IMapReplaceableBase>& d);
@@ -27,14 +27,13 @@ public:
     void initReplacebleList(float newSizeX, float newSizeY, int newStartPos, int startUpdatePosNew);
     /// Object i goes to the previous cell + i.
     void forceUpdateAll();
-    IReplacebleObject* getUserPositionObject() const { return activeUserPositionObject.get(); }
+    IReplacebleObject* getUserPositionObject() const { return objectArray.standing.get(); }
     int getObjectsSize() const { return objectArray.size(); }
-    std::int64_t getPrevPos() const { return prevPosition; }
+    std::int64_t getPrevPos() const { return objectArray.previous; }
     IReplacebleObject* getLowestObject() const { return objectArray.lowest(); }
     IReplacebleObject* getHighestObject() const { return objectArray.highest(); }
 
     virtual void updateFunction() = 0;
-    virtual platform::Vec2 newPositionFor(int newPosition) const = 0;
     virtual IMapMoveDirection checkIfNeedToUpdate() = 0;
     /// Re-places the line from the lowest object along the ring, without `updateItem`.
     virtual void forceUpdateOnlyPosition() = 0;
@@ -43,11 +42,6 @@ public:
     virtual void onUpdate() {}
     virtual void initAsLine(std::int64_t /*newLine*/) {}
     virtual void customUpdate() { updateFunction(); }
-    virtual void updateItem(IReplacebleObject& /*objectToUpdate*/, int /*newPosition*/) {}
-    virtual void updateUserDown(IReplacebleObject* /*objectToUpdate*/, int /*newPosition*/) {}
-    virtual void updateUserUp(IReplacebleObject* /*objectToUpdate*/, int /*newPosition*/) {}
-    virtual void updateItemWherePlayerIs(IReplacebleObject* /*objectToUpdate*/, int /*playerActivePos*/) {}
-    virtual void updateItemWherePlayerWas(IReplacebleObject* /*objectToUpdate*/) {}
     virtual double getObjectWidth() const { return oneObjectSize.x; }
     virtual double getObjectHeight() const { return oneObjectSize.y; }
 
@@ -56,16 +50,10 @@ public:
 protected:
     /// The check on one axis: the watched cell against the previous one; a move is owed to the line.
     IMapMoveDirection checkAlong(double coordinate, double cellSize, IMapMoveDirection higher, IMapMoveDirection lower);
-    /// One owed shift, if any: the object left furthest behind goes to the far side.
-    void catchUpOne();
-    /// Object i of the list goes to `first` + i.
-    void layOutFrom(std::int64_t first);
     /// The lowest object goes to `first`, the next ones along the ring one cell further each.
     void placeAlongRingFrom(std::int64_t first);
 
     RecyclingLine objectArray;
-    std::int64_t prevPosition = poolMath::kUnsetPosition;
-    platform::Ref<IReplacebleObject> activeUserPositionObject;
     float timerWaiting = 0;
     float updateNumberPerSecond = 4;
     int frameNumber = 0;

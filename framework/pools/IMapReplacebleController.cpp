@@ -19,12 +19,11 @@ void IMapReplacebleController::initReplacebleList(float newSizeX, float newSizeY
     if (const int missing = objectArray.link())
         platform::logWarning("IMapReplacebleController: " + std::to_string(missing) + " objects of " + object().name() +
                              " are gone and were not linked");
-    objectArray.outstanding = 0;
+    objectArray.restart(newStartPos);
     oneObjectSize = {newSizeX, newSizeY};
-    prevPosition = newStartPos;
     startUpdatePos = startUpdatePosNew == -1 ? objectArray.size() / 2 : startUpdatePosNew;
     forceUpdateAll();
-    activeUserPositionObject = objectArray.standingFor(newStartPos);
+    objectArray.standing = objectArray.standingFor(newStartPos);
 }
 
 platform::Vec2 IMapReplacebleController::newPositionFor(int newPosition) const {
@@ -32,46 +31,23 @@ platform::Vec2 IMapReplacebleController::newPositionFor(int newPosition) const {
     return {0, float((newPosition + 1.0) * height - 0.5 * height - 0.03 * (newPosition + 1.0))};
 }
 
-void IMapReplacebleController::forceUpdateAll() {
-    for (int i = 0; i < objectArray.size(); ++i) {
-        IReplacebleObject* item = objectArray.at(std::size_t(i));
-        if (!item) continue;
-        const int position = int(prevPosition + i);
-        item->object().setPosition(newPositionFor(position));
-        item->objectPosition = position;
-        updateItem(*item, position);
-    }
-}
+void IMapReplacebleController::forceUpdateAll() { objectArray.layOut(*this, objectArray.previous); }
 
 IMapMoveDirection IMapReplacebleController::checkIfNeedToUpdate() {
     if (!movableObject) return IMapMoveDirection::MoveNone;
-    const std::int64_t now = poolMath::cellOf(movableObject->position().y, getObjectHeight());
-    if (now == prevPosition) {
-        updateItemWherePlayerIs(objectArray.standingFor(now), int(now));
-        return IMapMoveDirection::MoveNone;
-    }
-    // Upward shifts are owed only for the rows past `startUpdatePos`; downward ones for every row.
-    if (now > prevPosition)
-        objectArray.outstanding +=
-            std::max<std::int64_t>(0, now - std::max<std::int64_t>(prevPosition, startUpdatePos));
-    else
-        objectArray.outstanding += now - prevPosition;
-    const bool up = now > prevPosition;
-    updateItemWherePlayerWas(activeUserPositionObject.get());
-    prevPosition = now;
-    activeUserPositionObject = objectArray.standingFor(now);
-    if (up)
-        updateUserUp(activeUserPositionObject.get(), int(now));
-    else
-        updateUserDown(activeUserPositionObject.get(), int(now));
-    return up ? IMapMoveDirection::MoveUp : IMapMoveDirection::MoveDown;
+    const int moved =
+        objectArray.follow(*this, poolMath::cellOf(movableObject->position().y, getObjectHeight()),
+                           [this](std::int64_t previous, std::int64_t now) -> std::int64_t {
+                               // Upward shifts are owed only for the rows past `startUpdatePos`;
+                               // downward ones for every row.
+                               if (now < previous) return now - previous;
+                               return std::max<std::int64_t>(0, now - std::max<std::int64_t>(previous, startUpdatePos));
+                           });
+    if (moved == 0) return IMapMoveDirection::MoveNone;
+    return moved > 0 ? IMapMoveDirection::MoveUp : IMapMoveDirection::MoveDown;
 }
 
 void IMapReplacebleController::updateFunction() {
     checkIfNeedToUpdate();
-    objectArray.catchUpOne([this](IReplacebleObject& item, int position) {
-        item.object().setPosition(newPositionFor(position));
-        updateItem(item, position);
-        item.objectPosition = position;
-    });
+    objectArray.catchUpOne(*this);
 }

@@ -8,7 +8,7 @@ std::int64_t IMapXReplaceable::watchedCell() const {
 
 void IMapXReplaceable::updateFunction() {
     checkIfNeedToUpdate();
-    catchUpOne();
+    objectArray.catchUpOne(*this);
 }
 
 platform::Vec2 IMapXReplaceable::newPositionFor(int newPosition) const {
@@ -29,5 +29,5 @@ void IMapXReplaceable::forceUpdateOnlyPosition() {
 
 void IMapXReplaceable::recountNewPositionOfBoxs() {
     if (objectArray.empty() || !movableObject) return;
-    layOutFrom(watchedCell() - startUpdatePos - 1);
+    objectArray.layOut(*this, watchedCell() - startUpdatePos - 1);
 }

@@ -8,7 +8,7 @@ std::int64_t IMapYReplaceable::watchedCell() const {
 
 void IMapYReplaceable::updateFunction() {
     checkIfNeedToUpdate();
-    catchUpOne();
+    objectArray.catchUpOne(*this);
 }
 
 platform::Vec2 IMapYReplaceable::newPositionFor(int newPosition) const {
@@ -29,5 +29,5 @@ void IMapYReplaceable::forceUpdateOnlyPosition() {
 
 void IMapYReplaceable::recountNewPositionOfBoxs() {
     if (objectArray.empty() || !movableObject) return;
-    layOutFrom(watchedCell() - startUpdatePos - 1);
+    objectArray.layOut(*this, watchedCell() - startUpdatePos - 1);
 }

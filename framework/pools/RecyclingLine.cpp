@@ -45,3 +45,41 @@ IReplacebleObject* RecyclingLine::highest() const {
             found = object;
     return found;
 }
+
+void RecyclingLine::layOut(RecyclingLineHooks& hooks, std::int64_t first) {
+    for (int i = 0; i < size(); ++i) {
+        IReplacebleObject* object = at(std::size_t(i));
+        if (!object) continue;
+        const int position = int(first + i);
+        object->object().setPosition(hooks.newPositionFor(position));
+        object->objectPosition = position;
+        hooks.updateItem(*object, position);
+    }
+}
+
+int RecyclingLine::moveTo(RecyclingLineHooks& hooks, std::int64_t now) {
+    const bool up = now > previous;
+    hooks.updateItemWherePlayerWas(standing.get());
+    previous = now;
+    standing = standingFor(now);
+    if (up)
+        hooks.updateUserUp(standing.get(), int(now));
+    else
+        hooks.updateUserDown(standing.get(), int(now));
+    return up ? 1 : -1;
+}
+
+void RecyclingLine::catchUpOne(RecyclingLineHooks& hooks) {
+    if (outstanding == 0) return;
+    const bool up = outstanding > 0;
+    IReplacebleObject* moved = up ? lowest() : highest();
+    if (!moved) {
+        outstanding = 0;
+        return;
+    }
+    outstanding += up ? -1 : 1;
+    const int position = moved->objectPosition + (up ? size() : -size());
+    moved->object().setPosition(hooks.newPositionFor(position));
+    hooks.updateItem(*moved, position);
+    moved->objectPosition = position;
+}

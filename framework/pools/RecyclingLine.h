@@ -1,11 +1,14 @@
 #pragma once
 
 #include "framework/pools/IReplacebleObject.h"
+#include "framework/pools/PoolMath.h"
+#include "framework/pools/RecyclingLineHooks.h"
 
 #include <cstdint>
 #include <vector>
 
-/// The list of a one-dimensional pool: its ring links, its searches and the shifts it still owes.
+/// The list of a one-dimensional pool: its ring links, its searches, the watched cell and the shifts it still
+/// owes.
 class RecyclingLine {
 public:
     void add(IReplacebleObject& object);
@@ -23,21 +26,34 @@ public:
 
     /// Shifts still owed to the watched transform: positive towards higher cells.
     std::int64_t outstanding = 0;
+    /// The watched cell as last seen, and the object standing for it.
+    std::int64_t previous = poolMath::kUnsetPosition;
+    platform::Ref<IReplacebleObject> standing;
 
-    /// Moves one owed shift's object to the far side: `place(object, newPosition)`.
-    template <class Place>
-    void catchUpOne(Place&& place) {
-        if (outstanding == 0) return;
-        const bool up = outstanding > 0;
-        IReplacebleObject* moved = up ? lowest() : highest();
-        if (!moved) {
-            outstanding = 0;
-            return;
-        }
-        outstanding += up ? -1 : 1;
-        place(*moved, moved->objectPosition + (up ? size() : -size()));
+    /// Starts following at `position` with nothing owed.
+    void restart(std::int64_t position) {
+        outstanding = 0;
+        previous = position;
     }
+    /// Object i of the list goes to `first` + i and is updated.
+    void layOut(RecyclingLineHooks& hooks, std::int64_t first);
+    /// The watched transform is in cell `now`. When it has moved, `owed(previous, now)` shifts are added and
+    /// the hooks hear where it was and where it went. Answers 1 for a move to a higher cell, -1 for a lower one
+    /// and 0 when it stayed.
+    template <class Owed>
+    int follow(RecyclingLineHooks& hooks, std::int64_t now, Owed&& owed) {
+        if (now == previous) {
+            hooks.updateItemWherePlayerIs(standingFor(now), int(now));
+            return 0;
+        }
+        outstanding += owed(previous, now);
+        return moveTo(hooks, now);
+    }
+    /// Moves one owed shift's object to the far side and updates it.
+    void catchUpOne(RecyclingLineHooks& hooks);
 
 private:
+    int moveTo(RecyclingLineHooks& hooks, std::int64_t now);
+
     std::vector<platform::Ref<IReplacebleObject>> objects_;
 };

@@ -52,6 +52,9 @@ public:
     bool presentAfterDraw = true;
     /// Called with each camera's finished geometry before it goes to SDL, so that a tool can replay a frame.
     std::function<void(const Camera&, const DrawList&)> onCameraDrawn;
+    /// Off, the draw stage leaves the last frame as it was: a long headless run that needs no pictures draws
+    /// only some of its frames.
+    bool drawing = true;
 
     void onDraw(float alpha) override;
     /// Draws one frame now, without presenting.

@@ -3,6 +3,7 @@
 #include "framework/logging/KVOLogController.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Label.h"
+#include "services/StandInOverlay.h"
 
 #include <cmath>
 
@@ -32,6 +33,7 @@ void AdPlaceholderPanel::present(const platform::LocalAdMediation::Placeholder& 
     if (platform::Label* kind = panel->tvKind.get())
         kind->setText(ad.kind == platform::AdUnitKind::Rewarded ? "Rewarded ad" : "Interstitial ad");
     panel->showCountdown();
+    if (!std::exchange(panel->raised_, true)) StandInOverlay::raise(panel->object());
     panel->onShow();
 }
 

@@ -40,4 +40,5 @@ private:
 
     std::function<void(platform::LocalAdMediation::Outcome)> done_;
     float secondsLeft_ = 0;
+    bool raised_ = false;
 };

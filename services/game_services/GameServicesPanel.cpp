@@ -3,6 +3,7 @@
 #include "framework/localization/KVOLoc.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Label.h"
+#include "services/StandInOverlay.h"
 #include "services/game_services/GenAchievement.h"
 
 #include <algorithm>
@@ -25,7 +26,12 @@ void GameServicesPanel::describe(platform::Describe<GameServicesPanel>& d) {
     d.field("tvTitle", &GameServicesPanel::tvTitle).field("tvSummary", &GameServicesPanel::tvSummary);
 }
 
-GameServicesPanel* GameServicesPanel::create() { return KVO::create<GameServicesPanel>(templatePath, panelName); }
+GameServicesPanel* GameServicesPanel::create() {
+    GameServicesPanel* panel = KVO::create<GameServicesPanel>(templatePath, panelName);
+    // The platform's own screens cover the game's, the menu included.
+    if (panel && !std::exchange(panel->raised_, true)) StandInOverlay::raise(panel->object());
+    return panel;
+}
 
 std::string GameServicesPanel::achievementNameKey(const std::string& achievementId) {
     for (const GenAchievement::Entry& entry : GenAchievement::entries())
@@ -61,7 +67,8 @@ void GameServicesPanel::present(const std::string& titleKey, std::string summary
 
 void GameServicesPanel::onShowUpdate() {
     const int count = int(rows.size());
-    if (getCountOfGrid() < count) createGridWith(count, true);
+    // Also with no rows: the grid hides its template row then.
+    createGridWith(std::max(count, getCountOfGrid()), true);
     updateGridToCount(count);
     updateGrid();
     // One column sits in the middle; a second one starts when the first is full.

@@ -48,4 +48,6 @@ public:
 private:
     void fill(platform::SceneObject& row, int position);
     void present(const std::string& titleKey, std::string summary);
+
+    bool raised_ = false;
 };

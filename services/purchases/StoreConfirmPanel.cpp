@@ -2,6 +2,7 @@
 
 #include "framework/logging/KVOLogController.h"
 #include "platform/ui/Label.h"
+#include "services/StandInOverlay.h"
 
 MULVER_REGISTER_COMPONENT(StoreConfirmPanel)
 
@@ -21,6 +22,7 @@ void StoreConfirmPanel::present(const platform::StoreProduct& product, std::func
     panel->answer_ = std::move(answer);
     if (platform::Label* label = panel->tvProduct.get()) label->setText(product.id);
     if (platform::Label* label = panel->tvPrice.get()) label->setText(product.localizedPrice);
+    if (!std::exchange(panel->raised_, true)) StandInOverlay::raise(panel->object());
     panel->onShow();
 }
 

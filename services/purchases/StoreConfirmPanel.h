@@ -32,4 +32,5 @@ private:
     void end(bool buy);
 
     std::function<void(bool)> answer_;
+    bool raised_ = false;
 };

@@ -1,4 +1,5 @@
 #include "app/Driver.h"
+#include "app/GameProbe.h"
 #include "app/MulverApp.h"
 #include "app/TemporaryFolder.h"
 #include "app/WidgetProbe.h"
@@ -139,6 +140,13 @@ TEST_F(DriverTest, CheckNamesTheFirstLineThatDoesNotFit) {
         {"expect visible", 1, "usage: expect visible NAME"},
         {"expect text Score", 1, "usage: expect text NAME"},
         {"frames 1\n\nexpect held", 3, "usage: expect held FRAMES"},
+        {"set fuel", 1, "usage: set KEY VALUE"},
+        {"set speed 3", 1, "no game value to set is named \"speed\""},
+        {"set column 3", 1, "no game value to set is named \"column\""},
+        {"set fuel lots", 1, "\"lots\" is not a number"},
+        {"set cell 1 2", 1, "usage: set cell COLUMN ROW VALUE"},
+        {"set cell 1 two 3", 1, "\"two\" is not a whole number"},
+        {"set", 1, "usage: set KEY VALUE"},
     };
     for (const auto& c : cases) {
         const auto error = driver->check(lines(c.script));
@@ -146,9 +154,11 @@ TEST_F(DriverTest, CheckNamesTheFirstLineThatDoesNotFit) {
         EXPECT_EQ(error->line, c.line) << c.script;
         EXPECT_NE(error->message.find(c.reason), std::string::npos) << c.script << " -> " << error->message;
     }
-    EXPECT_FALSE(driver->check(lines("key down left\ntap W 0.5\nwait 2\nframes 3\nclick Play\nexpect visible Menu\n"
-                                     "expect text Score \"10\"\nexpect log \"x\"\nscreenshot a.png\nresize 800 "
-                                     "600\nbackground\nforeground\nexpect held 3\nquit")));
+    EXPECT_FALSE(
+        driver->check(lines("key down left\ntap W 0.5\nwait 2\nframes 3\nclick Play\nexpect visible Menu\n"
+                            "expect text Score \"10\"\nexpect log \"x\"\nscreenshot a.png\nresize 800 "
+                            "600\nbackground\nforeground\nexpect held 3\nset fuel 2.5\nset backpack 0\nset cell 3 4 "
+                            "101\nquit")));
 }
 
 TEST_F(DriverTest, TheFirstFailingExpectationStopsTheRunWithItsLine) {
@@ -165,6 +175,35 @@ TEST_F(DriverTest, TheFirstFailingExpectationStopsTheRunWithItsLine) {
         const auto more = driver->run(lines(line));
         EXPECT_TRUE(more) << line;
     }
+}
+
+TEST_F(DriverTest, GameValuesNeedARunningGame) {
+    ExpectationRegistry registry;
+    game_probe::addExpectations(registry);
+    ExpectationContext context{*app, *widgets, testing_support::logged};
+    const std::vector<std::string> fuel{"fuel", "1"};
+    EXPECT_EQ(registry.find("game")->check(context, fuel), "no game is running");
+    const std::vector<std::string> unknown{"speed", "1"};
+    EXPECT_NE(registry.find("game")->check(context, unknown)->find("no game value is named \"speed\""),
+              std::string::npos);
+    const std::vector<std::string> outside{"100", "0", "101"};
+    EXPECT_NE(registry.find("cell")->check(context, outside)->find("outside the world"), std::string::npos);
+
+    const auto failure = driver->run(lines("frames 1\nset money 10"));
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->line, 2);
+    EXPECT_EQ(failure->message, "no game is running");
+    EXPECT_EQ(driver->run(lines("set cell 5 5 300"))->message, "a cell holds 0 to 255, not 300");
+}
+
+TEST(GameProbeValues, FloatsMatchWithinATinyToleranceAndReadPlainly) {
+    EXPECT_TRUE(game_probe::matches(99.9f, 99.9));
+    EXPECT_TRUE(game_probe::matches(9'999'999'999.0, 9'999'999'999.0));
+    EXPECT_FALSE(game_probe::matches(99.8, 99.9));
+    EXPECT_FALSE(game_probe::matches(1, 0));
+    EXPECT_EQ(game_probe::describe(9'999'999'999.0), "9999999999");
+    EXPECT_EQ(game_probe::describe(99.9f), "99.9");
+    EXPECT_EQ(game_probe::describe(-0.25), "-0.25");
 }
 
 TEST_F(DriverTest, TimeIsCountedInWholeFramesOfOneSixtieth) {
@@ -269,4 +308,43 @@ TEST(DriverOnContent, ClicksAVisibleWidgetByNameAndReadsLabels) {
         driver.run(lines("frames 2\nexpect text Title \"Hello\"\nclick Go\nframes 10\nexpect visible Panel"));
     EXPECT_FALSE(failure) << failure->line << ": " << failure->message;
     EXPECT_EQ(driver.run(lines("click Nowhere"))->line, 1) << "a widget that is not there fails its line";
+}
+
+TEST(DriverOnTheGame, SetArrangesTheGameAndExpectGameReadsItBack) {
+    TemporaryFolder folder("mulver-drive-probe");
+    const auto script = folder.path() / "probe.drive";
+    // Every settable value, a stored cell and the game's own values; the last line fails on purpose.
+    std::ofstream(script) << R"(wait 3
+newgame 1 2
+wait 3
+expect game world 1
+expect game slot 2
+expect game boss 0
+expect game timescale 1
+expect game row 0
+set fuel 42.5
+expect game fuel 42.5
+set life 7
+expect game life 7
+set money 12345
+expect game money 12345
+set diamonds 9
+expect game diamonds 9
+set backpack 4
+expect game backpack 4
+set backpack 0
+expect game backpack 0
+set cell 40 3 44
+expect cell 40 3 44
+set cell 40 3 101
+expect cell 40 3 101
+frames 2
+expect game fuel 40
+)";
+    const auto run = testing_support::runProgram(
+        testing_support::builtProgram("mulver-drive"),
+        {"--script", script.string(), "--data-dir", (folder.path() / "data").string()},
+        {{"MULVER_CONTENT_DIR", std::string(MULVER_SOURCE_CONTENT_DIR)}}, std::chrono::seconds(240));
+    EXPECT_EQ(run.code, 1) << run.output;
+    EXPECT_NE(run.output.find("probe.drive:26: game fuel is 42.5, not 40"), std::string::npos) << run.output;
 }

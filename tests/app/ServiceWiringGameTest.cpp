@@ -2,6 +2,7 @@
 #include "app/ServiceWiring.h"
 #include "framework/facade/KVOConsentStep.h"
 #include "framework/facade/KVOPurchaseService.h"
+#include "framework/localization/KVOLoc.h"
 #include "framework/logging/KVOConst.h"
 #include "game/screens/rewards/RewardAchieveGUI.h"
 #include "game/screens/store/RuvOruzGrants.h"
@@ -20,6 +21,7 @@
 #include "services/purchases/GCPurchase.h"
 #include "tests/game/screens/ScreensFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SinkLines.h"
 
 namespace {
 
@@ -95,7 +97,7 @@ TEST_F(Wired, TheStartFindsTheConsentStepTheManagersTheGrantsAndTheHooks) {
 }
 
 TEST_F(Wired, TheStartCallbackHandsTheRemotePolicyOverOnce) {
-    if (KVOConst::isRelease) GTEST_SKIP() << "the framework's log lines reach the log in development builds only";
+    testing_support::SinkLines log;
     int starts = 0;
     testing_support::ExpectLog noRecord("Something went wrong");
     RuvOruz::hooks().fetchRemoteConfig("Mulver", {}, [&starts] { ++starts; });
@@ -103,7 +105,7 @@ TEST_F(Wired, TheStartCallbackHandsTheRemotePolicyOverOnce) {
     frames(5);
     EXPECT_EQ(starts, 1);
     RuvOruz::hooks().updateTrackingStatus();
-    EXPECT_TRUE(testing_support::logged("AdPolicy config v"));
+    EXPECT_TRUE(log.has("I: AdPolicy config v"));
 }
 
 TEST_F(Wired, TheRewardDialogsAdEndsOnceForEveryEnding) {
@@ -179,6 +181,16 @@ TEST_F(Wired, TheGameServiceButtonsOpenAPanelOfUnlocksAndBestScores) {
     std::optional<bool> signedIn;
     KVOGameServicesNative::logIn([&](bool ok) { signedIn = ok; });
     ASSERT_TRUE(frameUntil([&] { return signedIn.has_value(); }));
+    KVOGameServicesNative::showAchievements();
+    frames(3);
+    auto* panel = dynamic_cast<GameServicesPanel*>(KVO::findUI(GameServicesPanel::panelName));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->tvSummary->text, KVOLoc::Get("services_nothing_yet"));
+    const platform::SceneObject* rows = panel->object().findChild("MainUIPanel/Rows");
+    for (std::size_t i = 0; i < rows->childCount(); ++i)
+        EXPECT_FALSE(rows->child(i).activeInHierarchy()) << "nothing unlocked shows no row";
+    panel->onClickClose();
+
     const std::string achievement = GenAchievement::idFor(GenAchievement::entries()[1].key);
     std::vector<bool> done;
     KVOGameServicesNative::submitAchievement(achievement, [&](bool ok) { done.push_back(ok); });
@@ -187,8 +199,6 @@ TEST_F(Wired, TheGameServiceButtonsOpenAPanelOfUnlocksAndBestScores) {
 
     KVOGameServicesNative::showAchievements();
     frames(3);
-    auto* panel = dynamic_cast<GameServicesPanel*>(KVO::findUI(GameServicesPanel::panelName));
-    ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->object().activeSelf());
     EXPECT_EQ(panel->rows.size(), 1u);
     EXPECT_NE(panel->tvSummary->text.find("1 / 64"), std::string::npos) << panel->tvSummary->text;

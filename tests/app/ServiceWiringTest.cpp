@@ -71,6 +71,19 @@ TEST(ServiceWiring, TheRealBootSceneSignsInAndTheGamesStartReachesTheDataFolder)
         << "the game's events reach the facade's hub: " << events;
     EXPECT_NE(textOf(data / "preferences.json").find("wasFirstOpenForBase"), std::string::npos)
         << "the services keep their marks in the facade's preference store";
+
+    // The game's notification manager lives beside the other managers: leaving the app schedules the
+    // come-back notification, repeating every 62 hours; switched off, leaving cancels it.
+    auto& engine = game.application().engine();
+    engine.sendApplicationFocus(false);
+    const std::string scheduled = textOf(data / "notifications.json");
+    EXPECT_NE(scheduled.find(R"("repeatSeconds":223200)"), std::string::npos) << scheduled;
+    EXPECT_NE(scheduled.find(R"("channel":"channel_id")"), std::string::npos) << scheduled;
+    engine.sendApplicationFocus(true);
+    KVO::settingsSave("areNotificationEnabled", 0);
+    engine.sendApplicationFocus(false);
+    EXPECT_EQ(textOf(data / "notifications.json").find("repeatSeconds"), std::string::npos)
+        << "nothing is scheduled while the player has notifications off";
     game.application().shutdown();
 }
 

@@ -1,6 +1,7 @@
 #include "framework/audio/KVOAudioLibrary.h"
 #include "framework/gui/widgets/KVOFont.h"
 #include "framework/localization/KVOByteReader.h"
+#include "game/screens/shops/AskIAPAction.h"
 #include "game/screens/shops/BuyFuelShopMainActions.h"
 #include "game/state/ActionButtonType.h"
 #include "game/state/Config.h"

@@ -4,9 +4,11 @@
 #include "platform/graphics/SpriteLibrary.h"
 #include "platform/scene/ContentLoader.h"
 #include "platform/ui/UIRoot.h"
+#include "platform/ui/Widget.h"
 #include "services/analytics/KVOAnalytics.h"
 #include "services/purchases/GameGrants.h"
 #include "tests/services/ServicesFixture.h"
+#include "tests/support/SinkLines.h"
 
 #include <algorithm>
 #include <map>
@@ -70,40 +72,11 @@ struct RecordingHub : KVOAnalytics {
     }
 };
 
-/// The lines the framework's logger writes to its sink, which it does in every build.
-class LoggerLines {
-public:
-    LoggerLines() {
-        KVOLogController::setSink([this](const std::string& line, bool) {
-            std::lock_guard guard(lock_);
-            lines_.push_back(line);
-        });
-    }
-    ~LoggerLines() { KVOLogController::setSink({}); }
-    LoggerLines(const LoggerLines&) = delete;
-    LoggerLines& operator=(const LoggerLines&) = delete;
-
-    std::vector<std::string> lines() const {
-        std::lock_guard guard(lock_);
-        return lines_;
-    }
-    int count(const std::string& fragment) const {
-        const auto all = lines();
-        return int(std::count_if(all.begin(), all.end(),
-                                 [&](const std::string& l) { return l.find(fragment) != std::string::npos; }));
-    }
-    bool has(const std::string& fragment) const { return count(fragment) > 0; }
-
-private:
-    mutable std::mutex lock_;
-    std::vector<std::string> lines_;
-};
-
 /// A facade with the game's content and a UI root, the game's hooks and an analytics hub recorded.
 struct MonetisationFixture : ServicesFixture {
     std::shared_ptr<RecordingGame> game = std::make_shared<RecordingGame>();
     RecordingHub hub;
-    LoggerLines log;
+    testing_support::SinkLines log;
     std::unique_ptr<platform::ContentLoader> content;
     std::unique_ptr<platform::SpriteLibrary> sprites;
 
@@ -121,6 +94,20 @@ struct MonetisationFixture : ServicesFixture {
         KVOAnalytics::install(nullptr);
         GameGrants::install(nullptr);
         KVO::setContentLoader(nullptr);
+    }
+
+    /// Whether the UI root draws every widget of `top` after every widget of `below`.
+    static bool drawnAbove(const platform::SceneObject& top, const platform::SceneObject& below) {
+        const auto placed = platform::UIRoot::last()->placedWidgets();
+        auto within = [](const platform::Widget& widget, const platform::SceneObject& panel) {
+            return &widget.object() == &panel || widget.object().isChildOf(panel);
+        };
+        std::size_t lastBelow = 0, firstTop = placed.size();
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            if (within(*placed[i].widget, below)) lastBelow = i;
+            if (within(*placed[i].widget, top)) firstTop = std::min(firstTop, i);
+        }
+        return firstTop < placed.size() && lastBelow < firstTop;
     }
 
     /// Steps real time in frames of at most a quarter second.

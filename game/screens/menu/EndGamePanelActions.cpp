@@ -5,6 +5,7 @@
 #include "framework/utils/KVOUtils.h"
 #include "game/screens/hud/GameActions.h"
 #include "game/screens/menu/RateGamePanelActions.h"
+#include "game/screens/shops/StatisticsButtonScript.h"
 #include "game/screens/shops/StatisticsPanelActions.h"
 #include "game/state/Config.h"
 #include "game/state/RuvOruz.h"

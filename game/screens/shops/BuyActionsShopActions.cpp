@@ -26,7 +26,6 @@
 MULVER_REGISTER_COMPONENT(ShopItemCounter)
 MULVER_REGISTER_COMPONENT(BuyActionsShopActions)
 MULVER_REGISTER_COMPONENT(ActionButtonBuyScript)
-MULVER_REGISTER_COMPONENT(BackpackSelectableActions)
 MULVER_REGISTER_COMPONENT(ActionBackpackSelectableScript)
 MULVER_REGISTER_COMPONENT(ActionSelectedBtnScript)
 
@@ -196,44 +195,6 @@ void ActionButtonBuyScript::onBuyElement() {
     gained();
     updateText();
     ShopsGame::get().playSound("sell_buy");
-}
-
-void BackpackSelectableActions::describe(platform::Describe<BackpackSelectableActions>& d) {
-    d.field("btnSelectable", &BackpackSelectableActions::btnSelectable);
-    d.handler("onClickedInfo", &BackpackSelectableActions::onClickedInfo);
-}
-
-void BackpackSelectableActions::onAwake(KVOData*) {
-    GameSaveData* slot = shop_slot::slot();
-    if (slot) BuyActionsShopActions::normaliseItemCounts(*slot);
-    createGridWith(slot && slot->activeAction ? int(slot->activeAction->size()) : ITEMS_SOLD, true);
-    for (std::size_t i = 0; i < btnSelectable.size(); ++i)
-        if (auto* quick = btnSelectable[i].get()) quick->initAs(int(i), this);
-}
-
-void BackpackSelectableActions::OnCreateButton(platform::SceneObject& newButton, int position) {
-    if (auto* cell = newButton.get<ActionBackpackSelectableScript>()) cell->initAs(position, this);
-}
-
-void BackpackSelectableActions::OnUpdateButton(platform::SceneObject& updateButton, int) {
-    if (auto* cell = updateButton.get<ActionBackpackSelectableScript>()) cell->updateButtonActions();
-}
-
-void BackpackSelectableActions::onShowUpdate() {
-    for (auto& quick : btnSelectable)
-        if (auto* slot = quick.get()) slot->refresh();
-    updateGrid();
-}
-
-void BackpackSelectableActions::onNotifyFromButton(int, int) { onShowUpdate(); }
-
-void BackpackSelectableActions::onClickedInfo() {
-    ShopsGame::get().showInfoDialog("info_actions_hint", "info_actions", ShopSprites::part(9));
-}
-
-void BackpackSelectableActions::tutorialClick() {
-    platform::SceneObject* row = getObjectAt(0);
-    if (auto* cell = row ? row->get<ActionBackpackSelectableScript>() : nullptr) cell->selectButtonForTutorial();
 }
 
 void ActionBackpackSelectableScript::describe(platform::Describe<ActionBackpackSelectableScript>& d) {

@@ -21,23 +21,9 @@
 
 MULVER_REGISTER_COMPONENT(BuyFuelShopMainActions)
 MULVER_REGISTER_COMPONENT(BuyFuelShopActions)
-MULVER_REGISTER_COMPONENT(AskIAPAction)
 
-namespace {
-
-struct Bar {
-    float* active = nullptr;
-    float max = 0;
-};
-
-Bar barOf(ProgressType type) {
-    GameSaveData* slot = shop_slot::slot();
-    if (!slot) return {};
-    const int index = int(barIndex(type));
-    return {shop_slot::slotAt(slot->activeProgressBars, index), shop_slot::countAt(slot->maxProgressBars, index)};
-}
-
-} // namespace
+using shop_slot::Bar;
+using shop_slot::barOf;
 
 void BuyFuelShopMainActions::describe(platform::Describe<BuyFuelShopMainActions>& d) {
     d.field("actions", &BuyFuelShopMainActions::actions).field("btnAdsBuy", &BuyFuelShopMainActions::btnAdsBuy);
@@ -136,59 +122,4 @@ void BuyFuelShopActions::onBtnBuyClicked() {
     } else {
         recountForCurrentProgressType();
     }
-}
-
-void AskIAPAction::describe(platform::Describe<AskIAPAction>& d) {
-    d.field("tvTitle", &AskIAPAction::tvTitle)
-        .field("tvDesc", &AskIAPAction::tvDesc)
-        .field("tvPrice", &AskIAPAction::tvPrice);
-    d.handler("onBuy", &AskIAPAction::onBuy).handler("closeWithoutBuying", &AskIAPAction::closeWithoutBuying);
-}
-
-AskIAPAction* AskIAPAction::create() {
-    return KVOGuiPanelInterface::create<AskIAPAction>("NEWUI/AskIAPAction", "AskIAPAction");
-}
-
-AskIAPAction* AskIAPAction::onShowAs(CoinSpendType type) {
-    typeId = type;
-    const int index = int(type);
-    const std::string id = std::to_string(index);
-    if (tvTitle) tvTitle->setText(KVOLoc::Get("dialog_buy_iap_" + id));
-    if (tvDesc) tvDesc->setText(KVOLoc::Get("dialog_buy_iap_desc_" + id));
-    if (tvPrice && index >= 0 && index < int(PRICE_TABLE.size()))
-        tvPrice->setText(std::to_string(PRICE_TABLE[std::size_t(index)]));
-    onShow();
-    return this;
-}
-
-void AskIAPAction::onBuy() {
-    const int index = int(typeId);
-    if (index < 0 || index >= int(PRICE_TABLE.size())) {
-        onClickClose();
-        return;
-    }
-    const int price = PRICE_TABLE[std::size_t(index)];
-    if (RuvOruz::getDiamonds() < price) {
-        onHide();
-        platform::Ref<AskIAPAction> self = this;
-        const CoinSpendType kind = typeId;
-        ShopsGame::get().showDiamondShop([self, kind](int, KVODialogButtonType) {
-            if (auto* dialog = self.get()) dialog->onShowAs(kind);
-        });
-        return;
-    }
-    const ProgressType barType = typeId == CoinSpendType::COIN_LIFE ? ProgressType::Life : ProgressType::Fuel;
-    Bar bar = barOf(barType);
-    if (!bar.active || !EconomyLogic::canBuyFullRefillWithDiamonds(*bar.active, bar.max)) {
-        onClickClose();
-        return;
-    }
-    *bar.active = bar.max;
-    RuvOruz::addDiamonds(-price, barType == ProgressType::Life ? EventSpendOn::Spend_Life : EventSpendOn::Spend_Fuel);
-    onClickClose();
-}
-
-void AskIAPAction::onClickClose() {
-    TulvoPanel::onClickClose();
-    ShopsGame::get().resumeGame();
 }

@@ -14,9 +14,6 @@ class Label;
 class TulvoButton;
 class BuyFuelShopActions;
 
-/// The kind of a full refill for diamonds, and the index of its price.
-enum class CoinSpendType : std::int32_t { COIN_FUEL = 0, COIN_LIFE = 1, COIN_TST = 2 };
-
 /// The refill view: one row per bar buying as much of it as the money pays for, and a free refill of both
 /// bars for one rewarded ad a day.
 class BuyFuelShopMainActions : public TulvoPanel {
@@ -56,25 +53,4 @@ public:
 
 private:
     void updateButton();
-};
-
-/// A full refill of one bar for a fixed number of diamonds, from the HUD's bar buttons.
-class AskIAPAction : public TulvoPanel {
-    MULVER_COMPONENT(AskIAPAction, TulvoPanel)
-public:
-    static constexpr std::array<int, 2> PRICE_TABLE{10, 15};
-
-    CoinSpendType typeId = CoinSpendType::COIN_FUEL;
-    platform::Ref<platform::Label> tvTitle;
-    platform::Ref<platform::Label> tvDesc;
-    platform::Ref<platform::Label> tvPrice;
-
-    static void describe(platform::Describe<AskIAPAction>& d);
-    static AskIAPAction* create();
-
-    AskIAPAction* onShowAs(CoinSpendType type);
-    void onBuy();
-    void closeWithoutBuying() { onClickClose(); }
-    /// Closes and resumes the game.
-    void onClickClose() override;
 };

@@ -6,6 +6,8 @@
 #include "game/state/RuvOruz.h"
 #include "game/state/saves/MulverUtils.h"
 
+#include <algorithm>
+
 namespace shop_slot {
 
 GameSaveData* slot() { return RuvOruz::game(); }
@@ -18,6 +20,17 @@ int world() {
 std::int64_t money() {
     GameSaveData* s = slot();
     return s ? s->activeMoney : 0;
+}
+
+Bar barOf(ProgressType type) {
+    GameSaveData* s = slot();
+    if (!s) return {};
+    const int index = int(barIndex(type));
+    return {slotAt(s->activeProgressBars, index), countAt(s->maxProgressBars, index)};
+}
+
+std::string moneyText(std::int64_t value) {
+    return RuvOruz::showMoney(std::uint64_t(std::max<std::int64_t>(0, value)));
 }
 
 bool mineralFound(int type) {

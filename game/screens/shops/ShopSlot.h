@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/state/Nullable.h"
+#include "game/state/ProgressType.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +16,8 @@ GameSaveData* slot();
 /// 0 grass, 1 ice, 2 cloud; 0 without a slot.
 int world();
 std::int64_t money();
+/// An amount of money as shown, never below 0.
+std::string moneyText(std::int64_t value);
 
 /// The entry, or 0 for a missing array or an index outside it.
 template <class T>
@@ -26,6 +29,13 @@ template <class T>
 T* slotAt(NullableArray<T>& counts, int index) {
     return counts && index >= 0 && std::size_t(index) < counts->size() ? &(*counts)[std::size_t(index)] : nullptr;
 }
+
+/// A bar of the slot to refill: its value to write (null without a slot) and its capacity.
+struct Bar {
+    float* active = nullptr;
+    float max = 0;
+};
+Bar barOf(ProgressType type);
 
 /// Whether the encyclopedia has the mineral or treasure in the slot's world.
 bool mineralFound(int type);

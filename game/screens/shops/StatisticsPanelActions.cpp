@@ -23,14 +23,9 @@
 #include <string>
 
 MULVER_REGISTER_COMPONENT(StatisticsPanelActions)
-MULVER_REGISTER_COMPONENT(StatisticsButtonScript)
 MULVER_REGISTER_COMPONENT(ScoreTableScript)
 
 namespace {
-
-constexpr platform::Color UNKNOWN_NAME{1, 0.92156863f, 0.015686275f, 1};
-/// Fuel and life are counted in thousandths of a bar unit.
-constexpr std::int64_t BAR_UNIT = 1000;
 
 std::vector<int> displayOrder(int minerals) {
     std::vector<int> ids{29, 30, 37, 38, 39, 40, 41, 43, 42};
@@ -39,8 +34,6 @@ std::vector<int> displayOrder(int minerals) {
     for (int id = 31; id <= 36; ++id) ids.push_back(id);
     return ids;
 }
-
-std::string money(std::int64_t value) { return RuvOruz::showMoney(std::uint64_t(std::max<std::int64_t>(0, value))); }
 
 } // namespace
 
@@ -131,79 +124,6 @@ void StatisticsPanelActions::goUp() {
     if (auto* view = scrollView.get()) view->resetPosition();
 }
 
-void StatisticsButtonScript::describe(platform::Describe<StatisticsButtonScript>& d) {
-    d.field("mineralSprite", &StatisticsButtonScript::mineralSprite)
-        .field("tvCounter", &StatisticsButtonScript::tvCounter)
-        .field("tvName", &StatisticsButtonScript::tvName);
-}
-
-void StatisticsButtonScript::showUnknown() {
-    if (mineralSprite) mineralSprite->setSprite(ShopSprites::unknownMineral);
-    if (tvCounter) tvCounter->setText("");
-    if (tvName) {
-        tvName->setText(KVOLoc::Get("dialog_unknown"));
-        tvName->color = UNKNOWN_NAME;
-    }
-}
-
-void StatisticsButtonScript::initButton() {
-    try {
-        GameSaveData* slot = shop_slot::slot();
-        Config* config = RuvOruz::cf();
-        if (!slot) return;
-        const int id = btnID;
-        const int world = shop_slot::world();
-        std::string picture;
-        std::string name;
-        std::string counter;
-        const auto named = [](const std::string& key) { return KVOLoc::Get(key); };
-        if (id >= 0 && id <= 28) {
-            if (!shop_slot::mineralFound(id)) return showUnknown();
-            picture = ShopSprites::mineral(id, world);
-            name = shop_slot::mineralName(id);
-            counter = std::to_string(shop_slot::countAt(slot->activeTotalMinerals, id));
-        } else if (id >= 31 && id <= 36) {
-            if (shop_slot::countAt(slot->activeTotalMinerals, id) < 1) return showUnknown();
-            picture = ShopSprites::mineral(id, world);
-            name = shop_slot::mineralName(id);
-            counter = std::to_string(shop_slot::countAt(slot->activeTotalMinerals, id));
-        } else if (id == 29) {
-            picture = ShopSprites::mission(0), name = named("stats_total_deep"),
-            counter = std::to_string(slot->totalHeight);
-        } else if (id == 30) {
-            picture = ShopSprites::mission(1), name = named("stats_total_money"), counter = money(slot->totalMoney);
-        } else if (id == 37) {
-            picture = ShopSprites::mission(2), name = named("stats_total_score"), counter = money(slot->activeScore);
-        } else if (id == 38) {
-            picture = ShopSprites::mission(2), name = named("stats_total_level");
-            counter = std::to_string(StatisticsPanelActions::getMulverLevel());
-        } else if (id == 39) {
-            picture = ShopSprites::diamond, name = named("stats_total_diamond");
-            counter = std::to_string(config ? config->totalCoins : 0);
-        } else if (id == 40 || id == 41) {
-            picture = ShopSprites::mineral(id == 40 ? 40 : 42, world);
-            name = named(id == 40 ? "stats_total_lawa" : "stats_total_gas");
-            counter = std::to_string(slot->getStatsFor(id));
-        } else if (id == 42 || id == 43) {
-            picture = ShopSprites::action(id == 42 ? 1 : 0);
-            name = named(id == 42 ? "stats_total_fuel" : "stats_total_life_lost");
-            counter = money(slot->getStatsFor(id) / BAR_UNIT);
-        } else if (id >= 44 && id <= 49) {
-            picture = ShopSprites::action(id - 44);
-            name = named("action_button_type_" + std::to_string(id - 44));
-            counter = std::to_string(slot->getStatsFor(id));
-        } else {
-            return;
-        }
-        if (mineralSprite) mineralSprite->setSprite(picture);
-        if (tvCounter) tvCounter->setText(counter);
-        if (tvName) {
-            tvName->setText(name);
-            tvName->color = platform::Color::white();
-        }
-    } catch (...) { KVOLogController::logexc(std::current_exception(), "StatisticsButtonScript.initButton"); }
-}
-
 void ScoreTableScript::describe(platform::Describe<ScoreTableScript>& d) {
     d.field("tvHeight", &ScoreTableScript::tvHeight)
         .field("tvMoney", &ScoreTableScript::tvMoney)
@@ -220,7 +140,8 @@ void ScoreTableScript::updateText() {
     if (!slot || !config) return;
     const auto fill = [](std::vector<platform::Ref<platform::Label>>& labels, const char* title, std::int64_t current,
                          std::int64_t best) {
-        const std::array<std::string, 3> texts{KVOLoc::Get(title), money(current), money(best)};
+        const std::array<std::string, 3> texts{KVOLoc::Get(title), shop_slot::moneyText(current),
+                                               shop_slot::moneyText(best)};
         for (std::size_t i = 0; i < labels.size() && i < texts.size(); ++i)
             if (auto* label = labels[i].get()) label->setText(texts[i]);
     };

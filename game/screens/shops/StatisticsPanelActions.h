@@ -47,21 +47,6 @@ public:
     void goUp();
 };
 
-/// One statistic; its id is the statistic.
-class StatisticsButtonScript : public KVOButtonBaseScript {
-    MULVER_COMPONENT(StatisticsButtonScript, KVOButtonBaseScript)
-public:
-    platform::Ref<platform::UISprite> mineralSprite;
-    platform::Ref<platform::Label> tvCounter;
-    platform::Ref<platform::Label> tvName;
-
-    static void describe(platform::Describe<StatisticsButtonScript>& d);
-    void initButton() override;
-
-private:
-    void showUnknown();
-};
-
 /// The current game's height, money and score beside the player's best.
 class ScoreTableScript : public KVOBehaviour {
     MULVER_COMPONENT(ScoreTableScript, KVOBehaviour)

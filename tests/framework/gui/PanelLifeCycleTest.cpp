@@ -1,7 +1,12 @@
 #include "framework/gui/KVOGuiPanelInterface.h"
+#include "framework/gui/KVOGuiShopPanel.h"
+#include "framework/logging/KVOConst.h"
+#include "framework/net/KVODataRequestUtils.h"
 #include "framework/threads/KVOSyncThread.h"
 #include "tests/framework/gui/GuiFixture.h"
+#include "tests/framework/net/LoopbackServer.h"
 
+#include <chrono>
 #include <limits>
 
 using namespace gui_test;
@@ -192,4 +197,25 @@ TEST_F(PanelLifeCycle, HideAllSparesTheLoadingPanelAndSceneLoadEmptiesEverything
     EXPECT_EQ(fresh->object().parent(), &root->object()) << "made again, under the new scene's root";
     fresh->onShow();
     EXPECT_EQ(fresh->kvoGUIPanelId, 3) << "the id counter is not reset by a scene load";
+}
+
+TEST_F(PanelLifeCycle, EveryShowOfAShopRefreshesTheInternetFlagWithoutWaiting) {
+    KVODataRequestUtils::setInternetCheckUrls({LoopbackServer::refusedUrl()});
+    KVOConst::isInternetConnection = true;
+    addTemplate<TulvoShopPanel>("Shop");
+    auto* shop = KVOGuiPanelInterface::create<TulvoShopPanel>("", "Shop");
+    ASSERT_NE(shop, nullptr);
+    shop->onShow();
+    EXPECT_TRUE(shop->object().activeSelf()) << "the shop opens at once";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while ((KVOConst::isInternetConnection || KVOConst::isChecking) && std::chrono::steady_clock::now() < deadline)
+        frame();
+    EXPECT_FALSE(KVOConst::isInternetConnection) << "the probe found no answering address";
+
+    KVODataRequestUtils::setInternetCheckUrls({});
+    shop->onShow();
+    while ((!KVOConst::isInternetConnection || KVOConst::isChecking) && std::chrono::steady_clock::now() < deadline)
+        frame();
+    EXPECT_TRUE(KVOConst::isInternetConnection) << "a show of an open shop probes again";
+    shop->onHide();
 }

@@ -1,13 +1,14 @@
 #include "framework/files/KVOFilesUtils.h"
+#include "framework/gui/widgets/KVOWidgetHooks.h"
 #include "framework/localization/KVOByteReader.h"
 #include "framework/localization/KVOFontMgr.h"
 #include "framework/localization/KVOLoc.h"
 #include "framework/localization/KVOLocalizedLabel.h"
 #include "framework/localization/KVOTextResources.h"
 #include "tests/framework/FrameworkFixture.h"
-#include "tests/framework/logging/SinkLines.h"
 #include "tests/platform/storage/TemporaryFolder.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SinkLines.h"
 
 #include <fstream>
 
@@ -169,7 +170,7 @@ TEST_F(Table, SourcesBadHeadersAndDuplicates) {
         EXPECT_TRUE(KVOLocalization::languages().empty());
     }
 
-    SinkLines sink;
+    testing_support::SinkLines sink;
     const std::string cached = "Keys,English\nmenu_play,Play\nmenu_play,Play again\n";
     KVOConst::localizableBytes.assign(cached.begin(), cached.end());
     writeTable(kSample);
@@ -182,7 +183,7 @@ TEST_F(Table, SourcesBadHeadersAndDuplicates) {
 TEST_F(Table, ALaterTableMergesNewLanguagesAndTexts) {
     KVOConst::localizableString = "Keys,English,Russian\nmenu_play,Play,Играть\nmenu_quit,Quit,Выход\n";
     KVOLocalization::loadLocalization();
-    SinkLines sink;
+    testing_support::SinkLines sink;
     KVOConst::localizableString = "Keys,Polski,English\nmenu_play,Graj,Play!\nmenu_new,Nowa,New\n";
     KVOLocalization::loadLocalization();
     EXPECT_EQ(KVOLocalization::languages(), (Fields{"English", "Russian", "Polski"}));
@@ -200,6 +201,26 @@ TEST_F(Table, ALaterTableMergesNewLanguagesAndTexts) {
 }
 
 using FontManager = FrameworkFixture;
+
+namespace {
+
+/// The game's side of the widget hooks, as far as the language goes.
+struct GameLanguage : KVOWidgetHooks {
+    std::string chosen = "Russian";
+    bool isSound() const override { return true; }
+    void setSound(bool) override {}
+    bool isMusic() const override { return true; }
+    void setMusic(bool) override {}
+    std::string language() const override { return chosen; }
+    void updateLanguage(const std::string& language) override { chosen = language; }
+    void saveConfig() override {}
+    void updateMusic(int) override {}
+    void stopMusic() override {}
+    void stopAllSounds() override {}
+    std::string uniqueId() const override { return {}; }
+};
+
+} // namespace
 
 TEST_F(FontManager, OneManagerKeepsFacesAndRefreshesEveryLiveLabel) {
     KVOLocalization::clear();
@@ -252,6 +273,14 @@ TEST_F(FontManager, OneManagerKeepsFacesAndRefreshesEveryLiveLabel) {
 
     KVOFontMgr::setLanguageSetting({});
     EXPECT_EQ(manager.getDefId(), "English") << "no configuration";
+    {
+        GameLanguage game;
+        KVOWidgetHooks::install(&game);
+        EXPECT_EQ(manager.getDefId(), "Russian") << "the game's configuration, through its hooks";
+        game.chosen.clear();
+        EXPECT_EQ(manager.getDefId(), "English");
+        KVOWidgetHooks::install(nullptr);
+    }
     manager.object().destroy();
     frame();
     EXPECT_EQ(KVOFontMgr::mgr(), nullptr);

@@ -10,7 +10,11 @@ TEST(AccountSettings, TheContentFileHoldsTheLocalDefaultsAndTheDataFolderOverrid
     platform::PosixFileSystem files;
     platform::test::TemporaryFolder folder;
     const std::string content = std::string(MULVER_SOURCE_CONTENT_DIR) + "/settings/account.json";
-    EXPECT_EQ(AccountSettings::load(files, content, folder / "account.json"), AccountSettings());
+    AccountSettings defaults;
+    // Every page the menus open is named in the content, and none opens anything until it is set.
+    defaults.otherSections["menuLinks"] = {{"likeUs", ""},  {"sequel", ""}, {"social1", ""}, {"social2", ""},
+                                           {"website", ""}, {"faq", ""},    {"contact", ""}};
+    EXPECT_EQ(AccountSettings::load(files, content, folder / "account.json"), defaults);
 
     ASSERT_EQ(files.writeText(folder / "account.json", R"({
         // real values stay out of the content

@@ -281,6 +281,9 @@ TEST_F(Purchases, TheLocalStoreAsksInADialogThatChargesNothing) {
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->object().activeSelf());
     EXPECT_EQ(panel->tvPrice->text, "26.00 €");
+    KVOGuiPanelInterface* waiting = KVO::findUI("LoadingIAP");
+    ASSERT_TRUE(waiting && waiting->object().activeSelf());
+    EXPECT_TRUE(drawnAbove(panel->object(), waiting->object())) << "the store's dialog covers the waiting panel";
     auto* note = panel->object().findChild("MainUIPanel/Note")->get<platform::Label>();
     EXPECT_NE(note->text.find("No money is charged"), std::string::npos);
     panel->onClickClose();

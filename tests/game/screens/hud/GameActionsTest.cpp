@@ -282,6 +282,19 @@ TEST_F(HudFixture, NewMineralPopupWaitsForAShownOneAndMissionsOpenTheMissionTab)
     EXPECT_TRUE(hud.object().activeSelf());
 }
 
+TEST_F(HudFixture, ANewFindPopupLeavesByItselfAfterAFewSeconds) {
+    auto& hud = showHud();
+    auto& popup = *hud.achevementDialog;
+    hud.showAchievementDialog(MineralType(7));
+    frames(180);
+    EXPECT_TRUE(popup.isVisible()) << "three seconds is time enough to read it";
+    frames(90);
+    EXPECT_FALSE(popup.isVisible());
+    EXPECT_FALSE(popup.object().activeSelf());
+    EXPECT_TRUE(hud.canShow) << "the end callback ran";
+    EXPECT_FLOAT_EQ(hud.timeToShowAchievePanel, 60);
+}
+
 TEST_F(HudFixture, BaseAreaButtonsFollowTheSite) {
     auto& hud = showHud();
     auto& site = platform::SceneObject::create("Site");

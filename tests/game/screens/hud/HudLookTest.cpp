@@ -7,6 +7,9 @@
 #include "game/screens/dialogs/TeleportToBaseActions.h"
 #include "game/screens/hud/AchievementPanelScript.h"
 #include "game/screens/hud/SpecialUserPacks.h"
+#include "game/screens/tutorials/TutorialGui.h"
+#include "game/screens/tutorials/TutorialMulverActions.h"
+#include "game/screens/tutorials/TutorialScript.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/graphics/SpriteLibrary.h"
@@ -91,11 +94,22 @@ TEST_P(HudLook, TheHudFitsTheScreenWithoutOverlaps) {
     hud.updateBtnStackVisibility(true);
     hud.showShoopButton();
     hud.showActionAs(KVOLoc::Get("action_fuel_tank"), ActionTextType::ACTION_INFO, false);
+    // A find: the mineral over the backpack count, as the game posts it.
+    hud.showActionAs("[00ff00]+1 Copper[-]\n[ffff00]3/10[-]", ActionTextType::ACTION_NORMAL, false);
     hud.showAchievementDialog(MineralType(7));
+    tick();
     tick();
     frames(30);
 
     expectReadable(hud.object());
+    int working = 0;
+    for (const auto& message : hud.arrayActionLabel) {
+        if (!message->isWorking) continue;
+        ++working;
+        auto& label = *message->tvLabel;
+        EXPECT_GE(label.processText().pixelSize, int(0.9f * label.fontSize * label.pixelScale())) << label.text;
+    }
+    EXPECT_EQ(working, 2) << "both messages are on screen, at their full size";
     const platform::Rect screen{-GetParam().width * 384.f / GetParam().height, -384,
                                 GetParam().width * 768.f / GetParam().height, 768};
     const char* parts[] = {"Stats",     "Top",        "Buttons", "BaseButtons", "Compass",
@@ -107,6 +121,41 @@ TEST_P(HudLook, TheHudFitsTheScreenWithoutOverlaps) {
             EXPECT_FALSE(r.overlaps(box(hud.object(), parts[j]))) << parts[i] << " and " << parts[j];
     }
     shoot("hud");
+}
+
+TEST_P(HudLook, TheStartLessonLeavesTheHudAndTheMulverInSight) {
+    scene->rewardAd = true;
+    KVO::settingsSave("firstMulverGameOpenTime", KVOUtils::getTimeInMinutesAsInt() - 3000);
+    auto& hud = showHud();
+    auto& mulver = platform::SceneObject::create("Mulver");
+    scene->mulver = &mulver;
+    scene->nearestBuilt = {30, 20};
+    hud.enableCompasAnim(CompasType::compasNearBuildedBaseType);
+    hud.updateBtnStackVisibility(true);
+    hud.showShoopButton();
+    hud.showAchievementDialog(MineralType(7));
+    TutorialGui* gui = TutorialGui::create();
+    ASSERT_NE(gui, nullptr);
+    KVOUtils::updateTime(1);
+    gui->onShowTutorial(TutorialType::TUTORIAL_START);
+    const platform::Rect mulverAtTheCentre{-55, -70, 145, 130};
+    const char* parts[] = {"Stats",     "Top",        "Buttons", "BaseButtons", "Compass",
+                           "RewardAds", "QuickSlots", "Stuck",   "Packs",       "Popup"};
+    const auto& steps = gui->allTutorials.at(0)->tutorialArray;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        frames(30);
+        auto& step = steps[i]->object();
+        ASSERT_TRUE(step.activeInHierarchy()) << i;
+        const auto lessonBox = box(step, "Place/Box");
+        EXPECT_FALSE(lessonBox.overlaps(mulverAtTheCentre)) << "step " << i;
+        for (const char* part : parts) {
+            ASSERT_TRUE(hud.object().findChild(part)->activeInHierarchy()) << part;
+            EXPECT_FALSE(lessonBox.overlaps(box(hud.object(), part))) << "step " << i << " and " << part;
+        }
+        expectReadable(step);
+        shoot("start-lesson-" + std::to_string(i));
+        gui->onGoNextWithTutorial();
+    }
 }
 
 TEST_P(HudLook, TheDialogsFitTheirFrames) {
@@ -140,7 +189,8 @@ TEST_P(HudLook, TheDialogsFitTheirFrames) {
     shoot("base-build");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, HudLook, testing::Values(ScreenSize{1024, 768}, ScreenSize{1920, 1080}),
+INSTANTIATE_TEST_SUITE_P(Sizes, HudLook,
+                         testing::Values(ScreenSize{1024, 768}, ScreenSize{1280, 720}, ScreenSize{1920, 1080}),
                          [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

@@ -1,4 +1,5 @@
 #include "game/screens/menu/EndGamePanelActions.h"
+#include "game/screens/shops/StatisticsButtonScript.h"
 #include "game/screens/shops/StatisticsPanelActions.h"
 #include "tests/game/screens/menu/MenuFixture.h"
 

@@ -1,6 +1,8 @@
+#include "game/screens/shops/BackpackSelectableActions.h"
 #include "game/screens/shops/BuyActionsShopActions.h"
 #include "game/screens/shops/BuyPanelActions.h"
 #include "game/screens/shops/PanelMyShoopsActions.h"
+#include "game/screens/shops/UserPanelActions.h"
 #include "tests/game/screens/shops/ShopsFixture.h"
 
 using namespace shops_test;

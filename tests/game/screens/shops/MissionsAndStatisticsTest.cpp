@@ -1,6 +1,8 @@
 #include "game/screens/shops/MissionsActions.h"
 #include "game/screens/shops/PanelMyShoopsActions.h"
+#include "game/screens/shops/StatisticsButtonScript.h"
 #include "game/screens/shops/StatisticsPanelActions.h"
+#include "game/screens/shops/UserPanelActions.h"
 #include "tests/game/screens/shops/ShopsFixture.h"
 
 using namespace shops_test;

@@ -1,4 +1,5 @@
 #include "game/screens/shops/PanelMyShoopsActions.h"
+#include "game/screens/shops/UserPanelActions.h"
 #include "tests/game/screens/shops/ShopsFixture.h"
 
 using namespace shops_test;

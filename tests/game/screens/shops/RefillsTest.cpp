@@ -1,4 +1,5 @@
 #include "framework/gui/KVOButton.h"
+#include "game/screens/shops/AskIAPAction.h"
 #include "game/screens/shops/BuyFuelShopMainActions.h"
 #include "game/screens/shops/PanelMyShoopsActions.h"
 #include "tests/game/screens/shops/ShopsFixture.h"

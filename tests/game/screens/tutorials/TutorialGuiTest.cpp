@@ -43,7 +43,9 @@ struct Lessons : ScreensFixture {
     void clickNext(TutorialType type) {
         TutorialScript* step = shownStep(type);
         ASSERT_NE(step, nullptr);
-        click(step->object().findChild("Box/Next"));
+        // The start lesson's box stands in an anchored place of its own.
+        platform::SceneObject* next = step->object().findChild("Box/Next");
+        click(next ? next : step->object().findChild("Place/Box/Next"));
         frame();
     }
     static int flag(TutorialType type) { return KVOPrefs::store().getInt(TutorialGui::flagKey(int(type)), -1); }

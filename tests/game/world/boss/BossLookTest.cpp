@@ -8,7 +8,6 @@
 
 #include "tests/game/world/TileWorldFixture.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 using tile_test::TileWorld;
@@ -23,18 +22,9 @@ struct WorldLooks : TileWorld {
 
     WorldLooks() {
         KVOPrefs::install(std::make_shared<platform::PosixFileSystem>(), dataFolder / KVOPrefs::fileName);
-        renderer.createOffscreen(1280, 720);
-        platform::Camera::setOutputSize({1280, 720});
-        engine.addModule(renderer);
-        auto& cameraObject = platform::SceneObject::create("Camera");
-        cameraObject.setTag("MainCamera");
-        camera = &cameraObject.add<platform::Camera>();
-        camera->orthographicSize = 3.5f;
+        camera = &drawOffscreen(renderer, 3.5f);
     }
-    std::filesystem::path shot(const std::string& name) const {
-        const char* kept = std::getenv("MULVER_TILE_SHOTS");
-        return (kept ? std::filesystem::path(kept) : std::filesystem::temp_directory_path()) / name;
-    }
+    std::filesystem::path shot(const std::string& name) const { return shotFolder("MULVER_TILE_SHOTS") / name; }
     /// Pixels of the picture that differ from an empty cave drawn the same way.
     static int changedPixels(const platform::Image& a, const platform::Image& b) {
         int changed = 0;

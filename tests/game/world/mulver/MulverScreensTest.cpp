@@ -3,7 +3,6 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Renderer.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace mulver_test {
@@ -17,19 +16,12 @@ struct MulverScreens : MulverWorld {
     static constexpr platform::Color sky = {1, 0, 1, 1};
 
     MulverScreens() {
-        renderer.createOffscreen(1280, 720);
-        platform::Camera::setOutputSize({1280, 720});
-        engine.addModule(renderer);
-        auto& cameraObject = platform::SceneObject::create("Camera");
-        cameraObject.setTag("MainCamera");
-        camera = &cameraObject.add<platform::Camera>();
-        camera->orthographicSize = 2.2f;
+        camera = &drawOffscreen(renderer, 2.2f);
         camera->background = sky;
     }
 
     std::filesystem::path shot(const std::string& name) const {
-        const char* kept = std::getenv("MULVER_MULVER_SHOTS");
-        return (kept ? std::filesystem::path(kept) : std::filesystem::temp_directory_path()) / (name + ".png");
+        return shotFolder("MULVER_MULVER_SHOTS") / (name + ".png");
     }
 
     /// Pixels that are neither sky nor ground-coloured background in a box around the view's centre.

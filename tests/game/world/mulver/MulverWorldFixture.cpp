@@ -1,50 +1,20 @@
 #include "tests/game/world/mulver/MulverWorldFixture.h"
 
-#include "framework/facade/KVOPrefs.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/storage/PosixFileSystem.h"
+
+#include <stdexcept>
 
 namespace mulver_test {
 
-MulverWorld::MulverWorld() {
-    KVOConst::isClosing = false;
-    Player::playerSpeedY = 0;
-    RuvOruz::blockControllAfterHit = false;
-    RuvOruz::isUserFrozen = false;
-    RuvOruz::isBossMode = false;
-    tile_test::checkSpritesIn(&sprites);
-    KVO::setPersistentDataPath(dataFolder.path());
-    KVOConst::gameSavePath = dataFolder.path() + "/";
-    KVOPrefs::install(std::make_shared<platform::PosixFileSystem>(), dataFolder / KVOPrefs::fileName);
-    KVO::setContentLoader(&loader);
-    facade = &platform::SceneObject::create("Facade").add<RuvOruz>();
-    slot = RuvOruz::game();
-    slot->activeFieldArray = WorldCells(100, CellColumn(10000, toCell(MineralType::mineralField)));
-    parts->changed.assign(20, false);
-    slot->worldParts = parts;
-    slot->activeProgressBars = std::vector<float>{100, 10};
+MulverWorld::MulverWorld() : WorldFixture(Screens::loadable) {
     slot->maxProgressBars = std::vector<float>{100, 10};
     slot->activeMaxVelX = 7;
     slot->activeMaxVelY = 8;
     slot->activeDiggSpeed = 1.5f;
-
-    // The scene's controller stays inactive: its start sequence and screens are not under test, it only
-    // answers for the grid and the Mulver and moves them for revives.
-    auto& controllerObject = platform::SceneObject::create("GameController");
-    controllerObject.setActive(false);
-    controller = &controllerObject.add<GameController>();
-    GameController::instance = controller;
-
+    // The controller also moves the grid and the Mulver for revives.
+    makeInactiveController();
     auto& arrowsObject = loader.instantiate("World/MulverArrows");
     arrows = arrowsObject.get<MulverInputManager>();
-}
-
-MulverWorld::~MulverWorld() {
-    if (GameController::instance == controller) GameController::instance = nullptr;
-    tile_test::checkSpritesIn(nullptr);
-    KVO::setContentLoader(nullptr);
-    KVOConst::gameSavePath.clear();
-    KVO::setPersistentDataPath({});
 }
 
 void MulverWorld::startAt(int x, int y) {

@@ -1,46 +1,22 @@
 #pragma once
 
-#include "framework/facade/KVO.h"
-#include "framework/logging/KVOConst.h"
-#include "game/state/GameController.h"
-#include "game/state/GameSaveData.h"
-#include "game/state/RuvOruz.h"
-#include "game/state/saves/WorldPartsState.h"
 #include "game/world/grid/GameWorld.h"
-#include "game/world/grid/GameWorldHelper.h"
 #include "game/world/mulver/InGameController.h"
 #include "game/world/mulver/MulverInputManager.h"
 #include "game/world/mulver/MulverMove.h"
 #include "game/world/mulver/Player.h"
 #include "game/world/tiles/Field.h"
-#include "platform/graphics/SpriteLibrary.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/scene/ContentLoader.h"
-#include "platform/scene/Engine.h"
 
-#include "tests/game/world/TileWorldFixture.h"
-#include "tests/platform/storage/TemporaryFolder.h"
-
-#include <gtest/gtest.h>
+#include "tests/game/world/WorldFixture.h"
 
 #include <functional>
-#include <memory>
 
 namespace mulver_test {
 
 /// A game scene without screens, on the simulated clock: the facade with a slot of plain ground, the scene
 /// controller, the tile grid from the real tile template, the player object and the Mulver models from their
 /// real templates, and the steering arrows. The Mulver starts once `startAt` has placed it.
-struct MulverWorld : testing::Test {
-    platform::test::TemporaryFolder dataFolder;
-    platform::Engine engine;
-    platform::PhysicsWorld physics{engine};
-    platform::SpriteLibrary sprites{MULVER_SOURCE_CONTENT_DIR "/sprites"};
-    platform::ContentLoader loader{MULVER_SOURCE_CONTENT_DIR};
-    RuvOruz* facade = nullptr;
-    GameSaveData* slot = nullptr;
-    std::shared_ptr<WorldPartsState> parts = std::make_shared<WorldPartsState>();
-    GameController* controller = nullptr;
+struct MulverWorld : world_test::WorldFixture {
     InGameController* scene = nullptr;
     Player* player = nullptr;
     GameWorld* grid = nullptr;
@@ -48,12 +24,7 @@ struct MulverWorld : testing::Test {
     float now = 0;
 
     MulverWorld();
-    ~MulverWorld() override;
 
-    void set(int x, int y, MineralType code) {
-        (*(*slot->activeFieldArray)[std::size_t(x)])[std::size_t(y)] = toCell(code);
-    }
-    MineralType at(int x, int y) const { return GameWorldHelper::getWorld(x, y); }
     /// Air from row `fromY` to row `toY` in column x.
     void carve(int x, int fromY, int toY) {
         for (int y = fromY; y <= toY; ++y) set(x, y, MineralType::mineralNone);
@@ -76,6 +47,7 @@ struct MulverWorld : testing::Test {
     void press(char which) { arrow(which).onPressMove(); }
     void release(char which) { arrow(which).onReleaseMove(); }
 
+    /// The Mulver's tests step the clock in short frames and keep its time.
     static constexpr float FRAME = 0.005f;
     void frame(float seconds = FRAME) {
         engine.runFrame(seconds);

@@ -4,7 +4,6 @@
 #include "platform/graphics/Renderer.h"
 #include "tests/game/world/TileWorldFixture.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 using namespace tile_test;
@@ -19,19 +18,8 @@ struct TileScreens : TileWorld {
     static constexpr platform::Color hole = {1, 0, 1, 1};
 
     TileScreens() {
-        renderer.createOffscreen(1280, 720);
-        platform::Camera::setOutputSize({1280, 720});
-        engine.addModule(renderer);
-        auto& cameraObject = platform::SceneObject::create("Camera");
-        cameraObject.setTag("MainCamera");
-        camera = &cameraObject.add<platform::Camera>();
-        camera->orthographicSize = 3.5f;
+        camera = &drawOffscreen(renderer, 3.5f);
         camera->background = hole;
-    }
-
-    std::filesystem::path shotFolder() const {
-        const char* kept = std::getenv("MULVER_TILE_SHOTS");
-        return kept ? std::filesystem::path(kept) : std::filesystem::temp_directory_path();
     }
 };
 
@@ -50,8 +38,8 @@ TEST_F(TileScreens, EveryWorldDrawsWithoutSeamsAtTheSurfaceAndDeepDown) {
             camera->object().setPosition(mulver->position() + platform::Vec2{0, 0.5f});
             frame();
             renderer.render();
-            const auto file =
-                shotFolder() / ("mulver-tiles-" + std::string(worlds[world]) + "-" + std::to_string(row) + ".png");
+            const auto file = shotFolder("MULVER_TILE_SHOTS") /
+                              ("mulver-tiles-" + std::string(worlds[world]) + "-" + std::to_string(row) + ".png");
             ASSERT_TRUE(renderer.screenshot(file));
             const platform::Image image = renderer.readPixels();
             // Below the surface every pixel is a tile's: the background never shows through a seam.
