@@ -92,6 +92,7 @@ void Renderer::setOutputSize(int width, int height) {
 }
 
 void Renderer::onDraw(float) {
+    if (!drawing) return;
     render();
     if (renderer_ && presentAfterDraw && !ownsRenderer_) SDL_RenderPresent(renderer_);
 }

@@ -49,6 +49,9 @@ public:
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     /// Present after each drawn frame (on for a window; offscreen output needs none).
     bool presentAfterDraw = true;
+    /// Off, the draw stage leaves the last frame as it was: a long headless run that needs no pictures draws
+    /// only some of its frames.
+    bool drawing = true;
 
     void onDraw(float alpha) override;
     /// Draws one frame now, without presenting.
