@@ -9,6 +9,7 @@
 #include <filesystem>
 
 MULVER_REGISTER_COMPONENT(KVOSoundManager)
+MULVER_REGISTER_COMPONENT(TulvoSoundMgr)
 
 platform::Ref<KVOSoundManager> KVOSoundManager::instance;
 

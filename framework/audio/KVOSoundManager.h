@@ -56,3 +56,7 @@ private:
     static platform::Ref<KVOSoundManager> instance;
     std::vector<std::shared_ptr<std::atomic<bool>>> fades;
 };
+
+class TulvoSoundMgr : public KVOSoundManager {
+    MULVER_COMPONENT(TulvoSoundMgr, KVOSoundManager)
+};

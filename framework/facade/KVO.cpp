@@ -6,6 +6,8 @@
 #include "framework/files/KVOFilesUtils.h"
 #include "framework/gui/DialogUtils.h"
 #include "framework/gui/KVOGuiPanelInterface.h"
+#include "framework/gui/widgets/KVOWidgetHooks.h"
+#include "framework/localization/KVOFontMgr.h"
 #include "framework/localization/KVOLocalization.h"
 #include "framework/logging/KVOConst.h"
 #include "framework/logging/KVOLogController.h"
@@ -14,7 +16,9 @@
 #include "framework/threads/KVOThread.h"
 #include "framework/utils/KVOUtils.h"
 #include "platform/core/Random.h"
+#include "platform/device/DeviceId.h"
 #include "platform/device/Locale.h"
+#include "platform/device/RandomGuidSource.h"
 #include "platform/graphics/SpriteLibrary.h"
 #include "platform/scene/Clone.h"
 #include "platform/scene/ContentLoader.h"
@@ -151,6 +155,7 @@ void KVO::onCreated() {
     analyticsMgr = KVOAnalyticsHub::make();
     if (analyticsMgr) analyticsMgr->onAwake();
     if (persistentDataPath) KVOConst::gameSavePath = *persistentDataPath + "/";
+    KVODataRequestUtils::readSettings();
     KVOFilesUtils::createNewLogFile();
     checkAndLoadTranslationsFromLocal();
     KVOLocalization::loadLocalization();
@@ -286,9 +291,18 @@ void KVO::attachID() {
 
 void KVO::setDeviceIdSource(std::function<std::string()> source) { deviceIdSource = std::move(source); }
 
+std::string KVO::deviceIdentifier() {
+    if (deviceIdSource) return deviceIdSource();
+    if (KVOConst::gameSavePath.empty()) return {};
+    // Drawn from the shared random source, so that a seeded run makes the same identifier.
+    platform::RandomGuidSource guids(platform::Random::shared().next());
+    return platform::DeviceId::loadOrCreate(KVOFilesUtils::fileSystem(), KVOConst::gameSavePath + deviceIdFileName,
+                                            guids);
+}
+
 std::string KVO::generateString() {
     static constexpr std::string_view alphabet = "abcdefghijklmnouqprstxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::string device = deviceIdSource ? deviceIdSource() : std::string();
+    std::string device = deviceIdentifier();
     if (device.empty()) device = "WRONG_UNIQUE_ID";
     std::erase_if(device, [](char c) { return c == '-' || c == '.' || c == ',' || c == '_'; });
     const std::string devicePart = device.substr(0, 5);
@@ -735,6 +749,17 @@ void KVO::startLoadingADS() {
 void KVO::stopLoadingADS() {
     KVO* self = instance();
     if (self && self->waitingADSPanel) self->waitingADSPanel->onHide();
+}
+
+void KVO::onSceneSounds(std::int32_t sceneId) {
+    KVOWidgetHooks* game = KVOWidgetHooks::current();
+    if (!game) return;
+    game->stopAllSounds();
+    game->updateMusic(sceneId);
+}
+
+void KVO::onClearFonts() {
+    if (KVOFontMgr* fonts = KVOFontMgr::mgr()) fonts->clearFonts();
 }
 
 void KVO::onLoadScene(std::int32_t sceneId, bool showLoadingScreen) {

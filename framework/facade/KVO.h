@@ -214,8 +214,11 @@ public:
     /// Keeps a stored user id of more than 5 characters, else stores a new one.
     void attachID();
     static std::string generateString();
-    /// The device identifier that user ids are made from; the app installs its source.
+    /// The device identifier that user ids are made from: by default one made once and kept in the data
+    /// folder's file `deviceIdFileName`; a test may install another source (empty puts the default back).
     static void setDeviceIdSource(std::function<std::string()> source);
+    static std::string deviceIdentifier();
+    static constexpr const char* deviceIdFileName = "deviceId";
     bool isCountrySet() const;
     std::string getCountry();
     static std::string getGameVersion();
@@ -243,11 +246,11 @@ public:
 protected:
     /// The game's per-frame hook, last step of every frame.
     virtual void onAppUpdate() {}
-    // Steps of the scene load that belong to later layers: the sound factory stops its loops and picks the
-    // scene's music, the throttled connectivity check, the font manager forgets its labels.
-    virtual void onSceneSounds(std::int32_t /*sceneId*/) {}
+    // Steps of the scene load: the game's sounds stop their engine and drill loops and pick the new scene's
+    // music (through the widget hooks), the throttled connectivity check, the font manager forgets its labels.
+    virtual void onSceneSounds(std::int32_t sceneId);
     virtual void onCheckInternetConnection() { checkInternetConnection(); }
-    virtual void onClearFonts() {}
+    virtual void onClearFonts();
     virtual void onSaveOnlineSave() {}
     virtual void onSceneWillChange(std::int32_t /*sceneId*/) {}
     void checkConnectionOnResume() override { checkInternetConnection(); }

@@ -1,5 +1,6 @@
 #include "framework/gui/KVOGuiShopPanel.h"
 
+#include "framework/net/KVODataRequestUtils.h"
 #include "framework/threads/KVOThread.h"
 
 MULVER_REGISTER_COMPONENT(KVOGuiShopPanel)
@@ -7,8 +8,9 @@ MULVER_REGISTER_COMPONENT(TulvoShopPanel)
 
 void KVOGuiShopPanel::checkInternetForShop() {
     KVO* facade = KVO::instance();
-    if (!facade || !connectivityProbe) return;
-    KVOThread::onStart(facade, connectivityProbe, [] {});
+    if (!facade) return;
+    KVOThread::onStart(
+        facade, [] { KVODataRequestUtils::checkInternetConnection(); }, [] {});
 }
 
 void TulvoShopPanel::onHide() {

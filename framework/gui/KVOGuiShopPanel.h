@@ -2,15 +2,10 @@
 
 #include "framework/gui/KVOGuiPanelInterface.h"
 
-#include <functional>
-
 /// A shop: every show refreshes the process-wide internet flag on a worker, without waiting for it.
 class KVOGuiShopPanel : public KVOGuiPanelInterface {
     MULVER_COMPONENT(KVOGuiShopPanel, KVOGuiPanelInterface)
 public:
-    /// The blocking connectivity probe, run on a worker thread; the app sets it. Empty: no probe.
-    static inline std::function<void()> connectivityProbe;
-
     void onShowUpdate() override { checkInternetForShop(); }
     void checkInternetForShop();
 };

@@ -1,5 +1,6 @@
 #include "framework/localization/KVOFontMgr.h"
 
+#include "framework/gui/widgets/KVOWidgetHooks.h"
 #include "framework/localization/KVOLocalizedLabel.h"
 #include "platform/scene/FieldTraits.h"
 
@@ -7,6 +8,7 @@
 #include <string_view>
 
 MULVER_REGISTER_COMPONENT(KVOFontMgr)
+MULVER_REGISTER_COMPONENT(TulvoFontMgr)
 
 namespace {
 
@@ -89,10 +91,16 @@ void KVOFontMgr::addLabel(platform::Component& label) { listOfLabels.emplace_bac
 void KVOFontMgr::clearFonts() { listOfLabels = {}; }
 
 std::string KVOFontMgr::getDefId() const {
-    std::string* language = languageSetting() ? languageSetting()() : nullptr;
-    if (!language) return "English";
-    if (language->empty()) *language = "English";
-    return *language;
+    if (languageSetting()) {
+        std::string* language = languageSetting()();
+        if (!language) return "English";
+        if (language->empty()) *language = "English";
+        return *language;
+    }
+    // The game's configuration, reached through the hooks the app installs.
+    const KVOWidgetHooks* game = KVOWidgetHooks::current();
+    const std::string language = game ? game->language() : std::string();
+    return language.empty() ? "English" : language;
 }
 
 const std::string& KVOFontMgr::getDefaultFont() const {

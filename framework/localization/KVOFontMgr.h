@@ -42,10 +42,15 @@ public:
     void notifyRefreshFont();
     void forceNotifyRefreshFont();
 
-    /// The configuration's language setting; null when there is no configuration. The facade installs it.
+    /// The configuration's language setting; null when there is no configuration. Without one installed the
+    /// game's language comes through the widget hooks.
     using LanguageSetting = std::function<std::string*()>;
     static void setLanguageSetting(LanguageSetting setting);
 
     void onCreated() override;
     void onDestroyed() override;
+};
+
+class TulvoFontMgr : public KVOFontMgr {
+    MULVER_COMPONENT(TulvoFontMgr, KVOFontMgr)
 };

@@ -3,6 +3,7 @@
 #include "framework/logging/KVOConst.h"
 #include "framework/logging/KVOLogController.h"
 #include "framework/net/TimeoutWebClient.h"
+#include "platform/services/AccountSettings.h"
 
 #include <mutex>
 
@@ -13,8 +14,25 @@ std::vector<std::string>& urls() {
     static std::vector<std::string> list;
     return list;
 }
+std::vector<std::string>& settingsList() {
+    static std::vector<std::string> list;
+    return list;
+}
 
 const char* shown(bool value) { return value ? "True" : "False"; }
+
+/// The addresses of the account settings' section "connectivity": {"checkUrls": ["https://...", ...]}.
+std::vector<std::string> settingsUrls() {
+    std::vector<std::string> found;
+    const platform::Json& sections = platform::AccountSettings::current().otherSections;
+    const auto section = sections.find("connectivity");
+    if (section == sections.end() || !section->is_object()) return found;
+    const auto list = section->find("checkUrls");
+    if (list == section->end() || !list->is_array()) return found;
+    for (const auto& url : *list)
+        if (url.is_string() && !url.get<std::string>().empty()) found.push_back(url.get<std::string>());
+    return found;
+}
 
 } // namespace
 
@@ -25,7 +43,13 @@ void KVODataRequestUtils::setInternetCheckUrls(std::vector<std::string> newUrls)
 
 std::vector<std::string> KVODataRequestUtils::internetCheckUrls() {
     std::lock_guard guard(urlsLock);
-    return urls();
+    return urls().empty() ? settingsList() : urls();
+}
+
+void KVODataRequestUtils::readSettings() {
+    std::vector<std::string> fromSettings = settingsUrls();
+    std::lock_guard guard(urlsLock);
+    settingsList() = std::move(fromSettings);
 }
 
 void KVODataRequestUtils::checkInternetConnection() {

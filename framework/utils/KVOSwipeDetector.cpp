@@ -6,6 +6,7 @@
 #include <cmath>
 
 MULVER_REGISTER_COMPONENT(KVOSwipeDetector)
+MULVER_REGISTER_COMPONENT(TulvoSwipeScript)
 
 void KVOSwipeDetector::describe(platform::Describe<KVOSwipeDetector>& d) {
     d.field("minSwipeDistY", &KVOSwipeDetector::minSwipeDistY).field("minSwipeDistX", &KVOSwipeDetector::minSwipeDistX);

@@ -26,3 +26,7 @@ public:
 private:
     Swipe lastSwipe_;
 };
+
+class TulvoSwipeScript : public KVOSwipeDetector {
+    MULVER_COMPONENT(TulvoSwipeScript, KVOSwipeDetector)
+};

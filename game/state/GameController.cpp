@@ -294,7 +294,8 @@ void GameController::keepViewCovered() {
     const float offCentre =
         std::max(std::fabs(camera->viewPosition().x - world->movableObject->position().x), lookAhead);
     const float needed = camera->halfExtent().x + offCentre + 2 * cell;
-    const float covered = float(world->mapX / 2) * cell - cell;
+    const int halfColumns = world->mapX / 2;
+    const float covered = float(halfColumns) * cell - cell;
     if (needed <= covered) return;
     int columns = int(std::ceil((needed - covered) / cell)) * 2;
     world->addColumns(columns);

@@ -5,6 +5,7 @@
 #include "framework/logging/KVOConst.h"
 #include "platform/scene/Engine.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SinkLines.h"
 
 #include <gtest/gtest.h>
 
@@ -45,18 +46,12 @@ fs::path contentWithAMenu(const fs::path& scratch) {
 }
 
 /// One launch of the game on the given data folder, run until the start-up has left the logo or 10 s passed.
-std::size_t timesLogged(const std::string& text) {
-    std::size_t count = 0;
-    for (const auto& line : testing_support::loggedLines()) count += line.text == text;
-    return count;
-}
-
 struct Launch {
     std::unique_ptr<MulverApp> game;
     std::unique_ptr<SceneWidgetProbe> widgets;
     std::unique_ptr<Driver> driver;
 
-    Launch(const fs::path& content, const fs::path& data) {
+    Launch(const fs::path& content, const fs::path& data, const testing_support::SinkLines& log) {
         // A new process: the last one's quit left the closing flag set.
         KVOConst::isClosing = false;
         MulverApp::Setup setup;
@@ -69,11 +64,12 @@ struct Launch {
         widgets = std::make_unique<SceneWidgetProbe>(game->application().engine(), game->uiInput());
         driver =
             std::make_unique<Driver>(*game, *widgets, testing_support::logged, ExpectationRegistry::withGeneralKinds());
-        const std::size_t startsBefore = timesLogged("Start the game!!");
+        const std::size_t startsBefore = log.infoLinesAmong({"Start the game!!"}).size();
         driver->runFrames(1);
         // The connectivity probe runs on a worker, in real time.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (timesLogged("Start the game!!") == startsBefore && std::chrono::steady_clock::now() < deadline) {
+        while (log.infoLinesAmong({"Start the game!!"}).size() == startsBefore &&
+               std::chrono::steady_clock::now() < deadline) {
             driver->runFrames(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
@@ -84,37 +80,28 @@ struct Launch {
     int sceneIndex() const { return game->application().engine().activeScene().buildIndex(); }
 };
 
-/// The logged lines that are one of `texts`, in their order.
-std::vector<std::string> inOrder(const std::vector<std::string>& texts) {
-    std::vector<std::string> seen;
-    for (const auto& line : testing_support::loggedLines())
-        for (const auto& text : texts)
-            if (line.text == text) seen.push_back(text);
-    return seen;
-}
-
 TEST(Boot, TheFirstLaunchGoesThroughTheStartUpToTheIntroAndTheNextOneToTheMenu) {
-    if (KVOConst::isRelease) GTEST_SKIP() << "the framework's log lines reach the log in development builds only";
+    testing_support::SinkLines log;
     TemporaryFolder scratch{"mulver-boot"};
     const fs::path content = contentWithAMenu(scratch.path());
     const fs::path data = scratch.path() / "data";
     {
-        Launch first(content, data);
+        Launch first(content, data, log);
         auto expected = startUpTexts;
         expected.push_back("Start the game!!");
         expected.push_back("Showing the intro");
         auto texts = startUpTexts;
         texts.insert(texts.end(), {"Start the game!!", "Showing the intro"});
-        EXPECT_EQ(inOrder(texts), expected);
+        EXPECT_EQ(log.infoLinesAmong(texts), expected);
         EXPECT_TRUE(KVOConst::isFirstOpen);
         EXPECT_EQ(first.sceneIndex(), 0) << "the intro shows over the boot scene; no menu yet";
         EXPECT_FALSE(first.widgets->isVisible("LogoPopup")) << "the logo goes once the game starts";
     }
     {
-        Launch second(content, data);
+        Launch second(content, data, log);
         EXPECT_FALSE(KVOConst::isFirstOpen);
         EXPECT_EQ(second.sceneIndex(), 1) << "every later launch opens the main menu";
-        const auto intros = inOrder({"Showing the intro"});
+        const auto intros = log.infoLinesAmong({"Showing the intro"});
         EXPECT_EQ(intros.size(), 1u) << "the intro belongs to the first launch only";
     }
 }

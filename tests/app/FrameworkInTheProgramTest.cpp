@@ -18,6 +18,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SinkLines.h"
 
 #include <gtest/gtest.h>
 
@@ -157,7 +158,7 @@ struct RunningGame : testing::Test {
 } // namespace
 
 TEST_F(RunningGame, TheLogoShowsTheFiveStartUpTextsInOrderAndAGermanLocaleNeedsNoLanguagePanel) {
-    if (KVOConst::isRelease) GTEST_SKIP() << "the framework's log lines reach the log in development builds only";
+    testing_support::SinkLines log;
     start("de_DE.UTF-8");
     std::vector<std::string> shown;
     bool panelSeen = false, popupSeen = false;
@@ -176,7 +177,7 @@ TEST_F(RunningGame, TheLogoShowsTheFiveStartUpTextsInOrderAndAGermanLocaleNeedsN
     EXPECT_FALSE(panelSeen);
 
     EXPECT_EQ(KVOLocalization::language().value_or(""), "Deutschland");
-    EXPECT_TRUE(testing_support::logged("Auto language choose for DE"));
+    EXPECT_TRUE(log.has("I: Auto language choose for DE"));
 }
 
 TEST_F(RunningGame, AnUnmatchedLocaleShowsTheLanguagePanelAndWaitsForAChoice) {

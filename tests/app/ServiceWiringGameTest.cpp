@@ -21,6 +21,7 @@
 #include "services/purchases/GCPurchase.h"
 #include "tests/game/screens/ScreensFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SinkLines.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ TEST_F(Wired, TheStartFindsTheConsentStepTheManagersTheGrantsAndTheHooks) {
 }
 
 TEST_F(Wired, TheStartCallbackHandsTheRemotePolicyOverOnce) {
-    if (KVOConst::isRelease) GTEST_SKIP() << "the framework's log lines reach the log in development builds only";
+    testing_support::SinkLines log;
     int starts = 0;
     testing_support::ExpectLog noRecord("Something went wrong");
     RuvOruz::hooks().fetchRemoteConfig("Mulver", {}, [&starts] { ++starts; });
@@ -104,7 +105,7 @@ TEST_F(Wired, TheStartCallbackHandsTheRemotePolicyOverOnce) {
     frames(5);
     EXPECT_EQ(starts, 1);
     RuvOruz::hooks().updateTrackingStatus();
-    EXPECT_TRUE(testing_support::logged("AdPolicy config v"));
+    EXPECT_TRUE(log.has("I: AdPolicy config v"));
 }
 
 TEST_F(Wired, TheRewardDialogsAdEndsOnceForEveryEnding) {

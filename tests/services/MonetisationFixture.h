@@ -8,6 +8,7 @@
 #include "services/analytics/KVOAnalytics.h"
 #include "services/purchases/GameGrants.h"
 #include "tests/services/ServicesFixture.h"
+#include "tests/support/SinkLines.h"
 
 #include <algorithm>
 #include <map>
@@ -71,40 +72,11 @@ struct RecordingHub : KVOAnalytics {
     }
 };
 
-/// The lines the framework's logger writes to its sink, which it does in every build.
-class LoggerLines {
-public:
-    LoggerLines() {
-        KVOLogController::setSink([this](const std::string& line, bool) {
-            std::lock_guard guard(lock_);
-            lines_.push_back(line);
-        });
-    }
-    ~LoggerLines() { KVOLogController::setSink({}); }
-    LoggerLines(const LoggerLines&) = delete;
-    LoggerLines& operator=(const LoggerLines&) = delete;
-
-    std::vector<std::string> lines() const {
-        std::lock_guard guard(lock_);
-        return lines_;
-    }
-    int count(const std::string& fragment) const {
-        const auto all = lines();
-        return int(std::count_if(all.begin(), all.end(),
-                                 [&](const std::string& l) { return l.find(fragment) != std::string::npos; }));
-    }
-    bool has(const std::string& fragment) const { return count(fragment) > 0; }
-
-private:
-    mutable std::mutex lock_;
-    std::vector<std::string> lines_;
-};
-
 /// A facade with the game's content and a UI root, the game's hooks and an analytics hub recorded.
 struct MonetisationFixture : ServicesFixture {
     std::shared_ptr<RecordingGame> game = std::make_shared<RecordingGame>();
     RecordingHub hub;
-    LoggerLines log;
+    testing_support::SinkLines log;
     std::unique_ptr<platform::ContentLoader> content;
     std::unique_ptr<platform::SpriteLibrary> sprites;
 

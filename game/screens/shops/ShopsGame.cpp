@@ -85,5 +85,5 @@ void ShopsGame::showDiamondShop(DelegateOnDialogClicked onClose) {
 }
 
 void ShopsGame::showRewards(std::string_view label, std::vector<GlobalRewardItems> rewards, bool allowsDouble) {
-    if (auto* dialog = RewardAchieveGUI::create()) dialog->onShowWithItems(label, std::move(rewards), allowsDouble);
+    if (auto* dialog = RewardAchieveGUI::create()) dialog->onShowWithItems(label, rewards, allowsDouble);
 }

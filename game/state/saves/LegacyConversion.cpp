@@ -97,7 +97,8 @@ bool LegacyConversion::convertFromOld(GameSaveData& target, const GameData& gd, 
         target.isTutorial = gd.isTutorial;
         {
             WorldSwitch generating;
-            WorldCells world(std::size_t(Config::MAX_WORLD_X), CellColumn(std::size_t(Config::MAX_WORLD_Y)));
+            WorldCells world(static_cast<std::size_t>(Config::MAX_WORLD_X),
+                             CellColumn(static_cast<std::size_t>(Config::MAX_WORLD_Y)));
             for (int x = 0; x < Config::MAX_WORLD_X; ++x) {
                 const BoxedIntList* oldColumn = nullptr;
                 if (gd.activeFieldArray && std::size_t(x) < gd.activeFieldArray->size() &&

@@ -119,7 +119,7 @@ void Field::updateColliders() {
     FieldFaces::Around around{};
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
-            around[std::size_t(dy + 1)][std::size_t(dx + 1)] =
+            around[dy + 1][dx + 1] =
                 (dx == 0 && dy == 0) || isSolidCode(GameWorldHelper::getWorld(fieldX + dx, fieldY - dy));
     const FieldFaces::Faces faces = FieldFaces::compute(around);
     for (std::size_t i = 0; i < edges.size(); ++i) {

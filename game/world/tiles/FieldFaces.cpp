@@ -22,7 +22,7 @@ FieldFaces::Turn turnAt(bool alongSolid, bool beyondSolid) {
 } // namespace
 
 FieldFaces::Faces FieldFaces::compute(const Around& solid) {
-    auto solidAt = [&](int dx, int dy) { return solid[std::size_t(dy + 1)][std::size_t(dx + 1)]; };
+    auto solidAt = [&](int dx, int dy) { return solid[dy + 1][dx + 1]; };
     Faces faces;
     for (std::size_t i = 0; i < AXES.size(); ++i) {
         const Axes& a = AXES[i];

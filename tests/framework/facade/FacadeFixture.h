@@ -10,6 +10,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/storage/PosixFileSystem.h"
 #include "tests/platform/storage/TemporaryFolder.h"
+#include "tests/support/SinkLines.h"
 
 #include <gtest/gtest.h>
 
@@ -23,35 +24,6 @@
 #include <vector>
 
 /// The lines the framework's logger writes to its sink while alive, with their level prefixes ("I: ", "E: ").
-/// The sink gets them in release builds too, where the console stays silent. Any thread.
-class LoggerLines {
-public:
-    LoggerLines() {
-        KVOLogController::setSink([this](const std::string& line, bool) {
-            std::lock_guard guard(lock_);
-            lines_.push_back(line);
-        });
-    }
-    ~LoggerLines() { KVOLogController::setSink({}); }
-    LoggerLines(const LoggerLines&) = delete;
-    LoggerLines& operator=(const LoggerLines&) = delete;
-
-    std::vector<std::string> lines() const {
-        std::lock_guard guard(lock_);
-        return lines_;
-    }
-    int count(const std::string& fragment) const {
-        const auto all = lines();
-        return int(std::count_if(all.begin(), all.end(),
-                                 [&](const std::string& l) { return l.find(fragment) != std::string::npos; }));
-    }
-    bool has(const std::string& fragment) const { return count(fragment) > 0; }
-
-private:
-    mutable std::mutex lock_;
-    std::vector<std::string> lines_;
-};
-
 /// A game facade that records what the framework asks of it.
 class TestFacade : public KVO {
 public:
@@ -112,7 +84,7 @@ struct FacadeFixture : testing::Test {
     /// 1,000,000 seconds after 2010-01-01 00:00 UTC.
     static constexpr std::int64_t startMs = (1'262'304'000LL + 1'000'000LL) * 1000;
 
-    LoggerLines log;
+    testing_support::SinkLines log;
     platform::test::TemporaryFolder dataFolder;
     std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>(startMs);
     platform::Engine engine;

@@ -66,7 +66,7 @@ protected:
 };
 
 struct FacadeServices : FrameworkFixture {
-    LoggerLines log;
+    testing_support::SinkLines log;
     std::shared_ptr<FakeGameServices> services = std::make_shared<FakeGameServices>();
     ServicesFacade* game = nullptr;
 

@@ -14,7 +14,7 @@ const std::array<std::string, 5> statusTexts = {"Loading language...", "Checking
                                                 "Initializing purchases...", "Initializing game center...",
                                                 "Initializing game..."};
 
-std::vector<std::string> statusesIn(const LoggerLines& log) {
+std::vector<std::string> statusesIn(const testing_support::SinkLines& log) {
     std::vector<std::string> seen;
     for (const std::string& line : log.lines())
         for (const std::string& status : statusTexts)

@@ -2,6 +2,8 @@
 #include "tests/framework/facade/FacadeFixture.h"
 #include "tests/support/LogCapture.h"
 
+#include <filesystem>
+
 using FacadeUtilities = FacadeFixture;
 
 TEST_F(FacadeUtilities, AUserIdIsKeptOnlyWhenLongerThanFiveCharacters) {
@@ -34,8 +36,25 @@ TEST_F(FacadeUtilities, ANewUserIdIsDevicePartTimePartAndEightRandomCharacters) 
     EXPECT_EQ(id.substr(21).find_first_not_of("abcdefghijklmnouqprstxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"),
               std::string::npos);
 
-    KVO::setDeviceIdSource({});
+    KVO::setDeviceIdSource([] { return std::string(); });
     EXPECT_EQ(KVO::generateString().substr(8, 5), "WRONG") << "no device identifier";
+    KVO::setDeviceIdSource({});
+}
+
+TEST_F(FacadeUtilities, TheDeviceIdentifierIsMadeOnceAndKeptInTheDataFolder) {
+    KVO::setDeviceIdSource({});
+    EXPECT_EQ(KVO::deviceIdentifier(), "") << "no data folder before the facade sets it";
+    makeFacade(false);
+    const std::string device = KVO::deviceIdentifier();
+    EXPECT_EQ(device.size(), 36u) << device;
+    EXPECT_TRUE(std::filesystem::exists(dataFolder / KVO::deviceIdFileName));
+    EXPECT_EQ(KVO::deviceIdentifier(), device) << "the same on every later start";
+
+    std::string firstFive = device;
+    std::erase(firstFive, '-');
+    const std::string id = KVO::generateString();
+    EXPECT_EQ(id.substr(8, 5), firstFive.substr(0, 5)) << "the user id's device part comes from it";
+    EXPECT_EQ(KVO::generateString().substr(8, 5), id.substr(8, 5));
 }
 
 TEST_F(FacadeUtilities, TheCountryIsDerivedWhenUnsetAndKeptOnceSet) {

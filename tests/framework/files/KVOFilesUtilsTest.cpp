@@ -7,9 +7,9 @@
 #include "platform/storage/PosixFileSystem.h"
 #include "platform/storage/nrbf/NrbfReader.h"
 #include "platform/storage/nrbf/NrbfWriter.h"
-#include "tests/framework/logging/SinkLines.h"
 #include "tests/platform/storage/TemporaryFolder.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SinkLines.h"
 
 #include <gtest/gtest.h>
 
@@ -143,7 +143,7 @@ TEST_F(DataFolder, AnObjectFileKeepsEveryMemberKindUnderItsStreamName) {
 }
 
 TEST_F(DataFolder, MissingObjectFilesAndNullObjects) {
-    SinkLines sink;
+    testing_support::SinkLines sink;
     EXPECT_FALSE(KVOFilesUtils::Load<SampleSave>("otherSvg", "saves/"));
     EXPECT_TRUE(sink.lines().empty()) << "Load of a missing file is silent";
     {
@@ -160,7 +160,7 @@ TEST_F(DataFolder, MissingObjectFilesAndNullObjects) {
 TEST_F(DataFolder, AnOlderSaveVersionIsUpgradedAndWrittenBackOnce) {
     saved(5);
     KVOConst::saveVersion = 2;
-    SinkLines sink;
+    testing_support::SinkLines sink;
     auto first = KVOFilesUtils::Load<SampleSave>("otherSvg", "saves/");
     ASSERT_TRUE(first);
     EXPECT_EQ(first->upgrades, (std::vector<std::pair<int, int>>{{1, 2}}));
@@ -292,7 +292,7 @@ TEST_F(DataFolder, ByteArrayFilesAppendedAndAttachedAreReadByTheirFirstStream) {
 }
 
 TEST_F(DataFolder, EncipheredStringFilesNeedTheirKey) {
-    SinkLines sink;
+    testing_support::SinkLines sink;
     KVOFilesUtils::loadData();
     EXPECT_TRUE(sink.has("W: File with mechanic doesn't exist - load default"));
 

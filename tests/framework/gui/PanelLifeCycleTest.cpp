@@ -1,7 +1,15 @@
 #include "framework/gui/KVOGuiPanelInterface.h"
+#include "framework/gui/KVOGuiShopPanel.h"
+#include "framework/localization/KVOFontMgr.h"
+#include "framework/logging/KVOConst.h"
+#include "framework/net/KVODataRequestUtils.h"
 #include "framework/threads/KVOSyncThread.h"
+#include "platform/ui/Label.h"
 #include "tests/framework/gui/GuiFixture.h"
+#include "tests/framework/gui/WidgetFixture.h"
+#include "tests/framework/net/LoopbackServer.h"
 
+#include <chrono>
 #include <limits>
 
 using namespace gui_test;
@@ -177,7 +185,15 @@ TEST_F(PanelLifeCycle, HideAllSparesTheLoadingPanelAndSceneLoadEmptiesEverything
     hud->onShow();
     int fired = 0;
     KVOSyncThread::onPostStart(10, [&] { ++fired; });
+    FakeGame game;
+    KVOWidgetHooks::install(&game);
+    auto& fonts = platform::SceneObject::create("Fonts").add<KVOFontMgr>();
+    fonts.addLabel(hud->object().add<platform::Label>());
     loadNextScene();
+    KVOWidgetHooks::install(nullptr);
+    EXPECT_EQ(game.calls, (std::vector<std::string>{"stop sounds", "music of 1"}))
+        << "the engine and drill loops stop and the new scene's music is chosen";
+    EXPECT_TRUE(fonts.listOfLabels.empty()) << "the old scene's labels are forgotten";
     EXPECT_TRUE(KVO::createdInstance().empty());
     EXPECT_EQ(KVO::findUI("Hud"), nullptr);
     EXPECT_EQ(KVO::getActiveUIID(), KVO::noActiveUI);
@@ -192,4 +208,25 @@ TEST_F(PanelLifeCycle, HideAllSparesTheLoadingPanelAndSceneLoadEmptiesEverything
     EXPECT_EQ(fresh->object().parent(), &root->object()) << "made again, under the new scene's root";
     fresh->onShow();
     EXPECT_EQ(fresh->kvoGUIPanelId, 3) << "the id counter is not reset by a scene load";
+}
+
+TEST_F(PanelLifeCycle, EveryShowOfAShopRefreshesTheInternetFlagWithoutWaiting) {
+    KVODataRequestUtils::setInternetCheckUrls({LoopbackServer::refusedUrl()});
+    KVOConst::isInternetConnection = true;
+    addTemplate<TulvoShopPanel>("Shop");
+    auto* shop = KVOGuiPanelInterface::create<TulvoShopPanel>("", "Shop");
+    ASSERT_NE(shop, nullptr);
+    shop->onShow();
+    EXPECT_TRUE(shop->object().activeSelf()) << "the shop opens at once";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while ((KVOConst::isInternetConnection || KVOConst::isChecking) && std::chrono::steady_clock::now() < deadline)
+        frame();
+    EXPECT_FALSE(KVOConst::isInternetConnection) << "the probe found no answering address";
+
+    KVODataRequestUtils::setInternetCheckUrls({});
+    shop->onShow();
+    while ((!KVOConst::isInternetConnection || KVOConst::isChecking) && std::chrono::steady_clock::now() < deadline)
+        frame();
+    EXPECT_TRUE(KVOConst::isInternetConnection) << "a show of an open shop probes again";
+    shop->onHide();
 }

@@ -5,9 +5,10 @@
 #include "framework/localization/KVOLocalizedLabel.h"
 #include "framework/localization/KVOTextResources.h"
 #include "tests/framework/FrameworkFixture.h"
-#include "tests/framework/logging/SinkLines.h"
+#include "tests/framework/gui/WidgetFixture.h"
 #include "tests/platform/storage/TemporaryFolder.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SinkLines.h"
 
 #include <fstream>
 
@@ -169,7 +170,7 @@ TEST_F(Table, SourcesBadHeadersAndDuplicates) {
         EXPECT_TRUE(KVOLocalization::languages().empty());
     }
 
-    SinkLines sink;
+    testing_support::SinkLines sink;
     const std::string cached = "Keys,English\nmenu_play,Play\nmenu_play,Play again\n";
     KVOConst::localizableBytes.assign(cached.begin(), cached.end());
     writeTable(kSample);
@@ -182,7 +183,7 @@ TEST_F(Table, SourcesBadHeadersAndDuplicates) {
 TEST_F(Table, ALaterTableMergesNewLanguagesAndTexts) {
     KVOConst::localizableString = "Keys,English,Russian\nmenu_play,Play,Играть\nmenu_quit,Quit,Выход\n";
     KVOLocalization::loadLocalization();
-    SinkLines sink;
+    testing_support::SinkLines sink;
     KVOConst::localizableString = "Keys,Polski,English\nmenu_play,Graj,Play!\nmenu_new,Nowa,New\n";
     KVOLocalization::loadLocalization();
     EXPECT_EQ(KVOLocalization::languages(), (Fields{"English", "Russian", "Polski"}));
@@ -252,6 +253,15 @@ TEST_F(FontManager, OneManagerKeepsFacesAndRefreshesEveryLiveLabel) {
 
     KVOFontMgr::setLanguageSetting({});
     EXPECT_EQ(manager.getDefId(), "English") << "no configuration";
+    {
+        gui_test::FakeGame game;
+        game.lang = "Russian";
+        KVOWidgetHooks::install(&game);
+        EXPECT_EQ(manager.getDefId(), "Russian") << "the game's configuration, through its hooks";
+        game.lang.clear();
+        EXPECT_EQ(manager.getDefId(), "English");
+        KVOWidgetHooks::install(nullptr);
+    }
     manager.object().destroy();
     frame();
     EXPECT_EQ(KVOFontMgr::mgr(), nullptr);

@@ -1,7 +1,8 @@
 #include "framework/net/KVODataRequestUtils.h"
 #include "framework/logging/KVOConst.h"
-#include "tests/framework/logging/SinkLines.h"
+#include "platform/services/AccountSettings.h"
 #include "tests/framework/net/LoopbackServer.h"
+#include "tests/support/SinkLines.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@
 namespace {
 
 struct Probe : testing::Test {
-    SinkLines sink;
+    testing_support::SinkLines sink;
     Probe() {
         KVOConst::isChecking = false;
         KVOConst::isInternetConnection = true;
@@ -76,4 +77,32 @@ TEST_F(Probe, ACallWhileAProbeRunsReturnsAtOnceAndChangesNothing) {
     EXPECT_TRUE(KVOConst::isChecking);
     EXPECT_EQ(failing.requests(), 0);
     EXPECT_TRUE(sink.lines().empty());
+}
+
+TEST_F(Probe, TheAddressesAreAnAccountSettingUnlessAListIsSetHere) {
+    LoopbackServer failing(LoopbackServer::Reply::ServerError);
+    LoopbackServer answering(LoopbackServer::Reply::NoContent);
+    const platform::AccountSettings before = platform::AccountSettings::current();
+    platform::AccountSettings settings = before;
+    settings.otherSections["connectivity"] = {{"checkUrls", platform::Json::array({failing.url(), answering.url()})}};
+    platform::AccountSettings::set(settings);
+    EXPECT_TRUE(KVODataRequestUtils::internetCheckUrls().empty()) << "read on the main thread, when asked";
+    KVODataRequestUtils::readSettings();
+    EXPECT_EQ(KVODataRequestUtils::internetCheckUrls(), (std::vector<std::string>{failing.url(), answering.url()}));
+    KVOConst::isInternetConnection = false;
+    KVODataRequestUtils::checkInternetConnection();
+    EXPECT_TRUE(KVOConst::isInternetConnection);
+    EXPECT_EQ(failing.requests(), 1);
+    EXPECT_EQ(answering.requests(), 1);
+
+    KVODataRequestUtils::setInternetCheckUrls({failing.url()});
+    KVODataRequestUtils::checkInternetConnection();
+    EXPECT_FALSE(KVOConst::isInternetConnection) << "a list set here takes the place of the settings";
+    EXPECT_EQ(answering.requests(), 1);
+
+    KVODataRequestUtils::setInternetCheckUrls({});
+    EXPECT_EQ(KVODataRequestUtils::internetCheckUrls().size(), 2u) << "an empty list goes back to the settings";
+    platform::AccountSettings::set(before);
+    KVODataRequestUtils::readSettings();
+    EXPECT_TRUE(KVODataRequestUtils::internetCheckUrls().empty()) << "settings without the section name no address";
 }

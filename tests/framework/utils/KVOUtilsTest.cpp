@@ -4,7 +4,7 @@
 #include "framework/utils/KVOSwipeDetector.h"
 #include "platform/device/ManualClock.h"
 #include "tests/framework/FrameworkFixture.h"
-#include "tests/framework/logging/SinkLines.h"
+#include "tests/support/SinkLines.h"
 
 #include <sstream>
 
@@ -160,7 +160,7 @@ TEST(KVOUtilsDevice, DeviceLinesAndTheSupportText) {
     const auto before = KVOUtils::device();
     KVOUtils::setDevice({"Box", "ACME X1", "Desktop", "Debian GNU/Linux 12 (bookworm), Linux 6.1.0", 1920, 1080});
     KVOUtils::setUserIdSource([] { return std::string("KVO_AND_abcde12345678xyzXYZ01"); });
-    SinkLines sink;
+    testing_support::SinkLines sink;
     KVOUtils::printFullInfo();
     EXPECT_EQ(sink.lines(), (std::vector<std::string>{"I: DeviceModel: ACME X1", "I: DeviceType: Desktop",
                                                       "I: OperatingSystem: Debian GNU/Linux 12 (bookworm), Linux 6.1.0",

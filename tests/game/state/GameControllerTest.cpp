@@ -17,6 +17,7 @@
 #include "platform/ui/Button.h"
 #include "tests/game/state/RuvOruzFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SinkLines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,6 +37,7 @@ public:
 
 /// The grass world's real game scene with a new game in slot 1, its start tutorial finished before.
 struct GameScene : RuvOruzFixture {
+    testing_support::SinkLines log;
     // The player panel's template does not load at the moment; the scene goes on without it.
     testing_support::ExpectLog userPanel{"UserPanelActions"};
     platform::PhysicsWorld physics{engine};
@@ -114,17 +116,16 @@ struct GameScene : RuvOruzFixture {
         escape->down = false;
     }
 
-    static std::vector<std::string> infoLinesWith(std::initializer_list<std::string_view> fragments) {
+    std::vector<std::string> infoLinesWith(std::initializer_list<std::string_view> fragments) const {
         std::vector<std::string> found;
-        for (const auto& line : testing_support::loggedLines())
+        for (const auto& line : log.lines())
             for (std::string_view fragment : fragments)
-                if (line.text.find(fragment) != std::string::npos) found.emplace_back(fragment);
+                if (line.starts_with("I: ") && line.find(fragment) != std::string::npos) found.emplace_back(fragment);
         return found;
     }
 };
 
 TEST_F(GameScene, TheSceneStartsWithBasesThenTheMulverThenTheGiftThenTheHud) {
-    if (KVOConst::isRelease) GTEST_SKIP() << "the framework's log lines reach the log in development builds only";
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(timeScale(), 0) << "time stands until the Mulver is placed";
     advance(0.4f);
@@ -141,7 +142,6 @@ TEST_F(GameScene, TheSceneStartsWithBasesThenTheMulverThenTheGiftThenTheHud) {
 }
 
 TEST_F(GameScene, EscapePausesOnlyARunningLiveGameWithTheHudUp) {
-    if (KVOConst::isRelease) GTEST_SKIP() << "the framework's log lines reach the log in development builds only";
     startAndCloseTheDailyGift();
     GameActions& panel = hud();
     struct Case {
@@ -178,7 +178,6 @@ TEST_F(GameScene, EscapePausesOnlyARunningLiveGameWithTheHudUp) {
 }
 
 TEST_F(GameScene, BackFromTheBackgroundALiveMulverGetsThePausePanel) {
-    if (KVOConst::isRelease) GTEST_SKIP() << "the framework's log lines reach the log in development builds only";
     startAndCloseTheDailyGift();
     player().isImmortal = true;
     // Going to the background paused the scene, which hid the HUD with every panel.
@@ -192,7 +191,6 @@ TEST_F(GameScene, BackFromTheBackgroundALiveMulverGetsThePausePanel) {
 }
 
 TEST_F(GameScene, ADeathShowsTheDeathDialogOnceAfterTheDyingAnimation) {
-    if (KVOConst::isRelease) GTEST_SKIP() << "the framework's log lines reach the log in development builds only";
     startAndCloseTheDailyGift();
     RespawnUI& dialog = deathDialog();
     // The test plays the dying animation itself.

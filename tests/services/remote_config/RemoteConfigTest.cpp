@@ -6,10 +6,10 @@
 #include "services/remote_config/KVOBaseInitializer.h"
 #include "services/remote_config/UpdateDialogLink.h"
 #include "services/remote_config/VersionStringUtils.h"
-#include "tests/framework/logging/SinkLines.h"
 #include "tests/platform/net/LoopbackHttpServer.h"
 #include "tests/services/ServicesFixture.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/SinkLines.h"
 
 #include <fmt/format.h>
 
@@ -49,7 +49,7 @@ struct Backend {
 
 struct RemoteConfig : ServicesFixture {
     Backend backend;
-    SinkLines sink;
+    testing_support::SinkLines sink;
 
     RemoteConfig() {
         auto settings = platform::AccountSettings::current();
@@ -108,7 +108,7 @@ TEST_F(RemoteConfig, AGoodReplyStartsTheGameOnceAndIsCachedForTheRestOfTheUtcDay
     EXPECT_EQ(requests[0].target, "/info.php?game=my%20game");
     EXPECT_EQ(requests[0].body, platform::encodeForm({{"game", "my game"}}));
     EXPECT_TRUE(cached());
-    EXPECT_EQ(marker(), KVOUtils::getTodaysDay());
+    EXPECT_EQ(marker(), BackendAPI::todaysStamp());
 
     // Later the same day the cache answers before the call returns, and the server is not asked.
     clock->advance(10 * 3600 * 1000);
@@ -125,6 +125,15 @@ TEST_F(RemoteConfig, AGoodReplyStartsTheGameOnceAndIsCachedForTheRestOfTheUtcDay
     auto third = startAndWait();
     EXPECT_EQ(third->started, 1);
     EXPECT_EQ(backend.server.requests().size(), 2u);
+
+    // So does the same day of the year a year later.
+    const int dayOfYear = KVOUtils::getTodaysDay();
+    clock->advance(365 * ServicesFixture::kDayMs);
+    if (KVOUtils::getTodaysDay() != dayOfYear) clock->advance(ServicesFixture::kDayMs);
+    ASSERT_EQ(KVOUtils::getTodaysDay(), dayOfYear);
+    auto yearLater = startAndWait();
+    EXPECT_EQ(yearLater->started, 1);
+    EXPECT_EQ(backend.server.requests().size(), 3u);
 }
 
 TEST_F(RemoteConfig, ACachedReplyThatNoLongerDecodesResetsTheMarkerSoTheNextStartAsks) {
