@@ -5,7 +5,11 @@
 #include "game/screens/menu/SettingsPanelActions.h"
 #include "game/state/Config.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
 #include "tests/game/screens/menu/MenuFixture.h"
+
+#include <algorithm>
+#include <utility>
 
 using namespace menu_test;
 
@@ -71,6 +75,17 @@ TEST_F(Settings, TheShareButtonNeverShowsAndTheSubScreensComeBackToTheSettings) 
     frames(2);
     ASSERT_NE(shown("RateGamePanelActions"), nullptr);
     EXPECT_NE(shown("SettingsPanelActions"), nullptr) << "rating opens over the settings";
+    auto depths = [](const platform::SceneObject& root) {
+        std::pair<int, int> range{1 << 30, -(1 << 30)};
+        root.visit(false, [&](const platform::SceneObject& o) {
+            for (auto* w : o.getAll<platform::Widget>())
+                range = {std::min(range.first, w->depth), std::max(range.second, w->depth)};
+            return true;
+        });
+        return range;
+    };
+    EXPECT_GT(depths(shown("RateGamePanelActions")->object()).first, depths(settings->object()).second)
+        << "every part of the offer draws over every part of the settings";
     click("RateGamePanelActions", "MainUIPanel/Close");
     EXPECT_EQ(RuvOruz::cf()->rateAppLastTime, RuvOruz::getTime());
 
