@@ -17,4 +17,10 @@ TEST(WorldPlaythrough, DigsChainAndTheMulverFliesBackUpItsShaftNearTheSurface) {
     EXPECT_TRUE(fs::exists(folder / "grass_surface.png"));
 }
 
+TEST(WorldPlaythrough, DropsStonesHoldersAndADeathByFuelWithTheWayBack) {
+    app::TemporaryFolder scratch{"mulver-world-hazards"};
+    const fs::path folder = testing_support::runDriveScript("world_hazards.drive", scratch);
+    EXPECT_TRUE(fs::exists(folder / "grass_death_dialog.png"));
+}
+
 } // namespace
