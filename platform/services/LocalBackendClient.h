@@ -12,7 +12,7 @@ namespace platform {
 /// payload the caller gave. Nothing goes to the network.
 class LocalBackendClient : public HttpClient {
 public:
-    LocalBackendClient(Aes128 cipher, std::string payload) : cipher_(std::move(cipher)), payload_(std::move(payload)) {}
+    LocalBackendClient(Aes128 cipher, std::string payload) : cipher_(cipher), payload_(std::move(payload)) {}
 
     HttpRequestId send(HttpRequest request, Callback done) override;
     void cancel(HttpRequestId id) override;
