@@ -39,8 +39,20 @@
 #include <mutex>
 #include <thread>
 
+#include <unistd.h>
+
 namespace app {
 namespace {
+
+/// The resident memory of this process in megabytes, 0 where it cannot be read.
+double residentMegabytes() {
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (!statm) return 0;
+    long size = 0, resident = 0;
+    const bool read = std::fscanf(statm, "%ld %ld", &size, &resident) == 2;
+    std::fclose(statm);
+    return read ? double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
 
 using Kind = platform::SimulatedEvent::Kind;
 using platform::Key;
@@ -306,8 +318,25 @@ int playRandomly(std::uint64_t seed, double minutes) {
             }
             bool reported = false;
             std::deque<std::string> recent;
+            // Memory after the first minutes of play, once the caches are full; it must not keep growing.
+            double settledMemory = 0;
+            double nextMinute = 60;
             while (player.seconds() < minutes * 60 && !game.application().quitRequested()) {
                 const std::string done = player.step();
+                if (player.seconds() >= nextMinute) {
+                    const double memory = residentMegabytes();
+                    std::fprintf(stderr, "random %llu: %.0f min, %llu steps, %.0f MB\n",
+                                 static_cast<unsigned long long>(seed), nextMinute / 60,
+                                 static_cast<unsigned long long>(player.steps()), memory);
+                    if (nextMinute == 180) settledMemory = memory;
+                    if (settledMemory > 0 && memory > settledMemory * 1.5 + 100) {
+                        std::fprintf(stderr, "random %llu: memory grew from %.0f MB to %.0f MB\n",
+                                     static_cast<unsigned long long>(seed), settledMemory, memory);
+                        settledMemory = memory;
+                        ++faults;
+                    }
+                    nextMinute += 60;
+                }
                 recent.push_back(done);
                 if (recent.size() > 40) recent.pop_front();
                 std::vector<std::string> seen;

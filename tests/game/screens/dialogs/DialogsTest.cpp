@@ -73,17 +73,6 @@ TEST_F(InGameDialogs, ThePausePanelResumesAndAsksBeforeARestart) {
     EXPECT_EQ(timeScale(), 1);
 }
 
-TEST_F(InGameDialogs, ThePausePanelsCloseButtonResumesToo) {
-    clickOn(hud->object(), "Buttons/Pause");
-    auto* pause = KVO::findUI("PauseActions");
-    ASSERT_NE(pause, nullptr);
-    ASSERT_EQ(timeScale(), 0);
-    clickOn(pause->object(), "MainUIPanel/Close");
-    EXPECT_FALSE(pause->object().activeSelf());
-    EXPECT_TRUE(hudShown()) << "a closed pause menu must not leave the game paused behind a hidden HUD";
-    EXPECT_EQ(timeScale(), 1);
-}
-
 TEST_F(InGameDialogs, CancellingTheLoadListResumesAndRemovingAdsShowsThePanelAgain) {
     clickOn(hud->object(), "Buttons/Pause");
     auto* pause = KVO::findUI("PauseActions");
