@@ -25,6 +25,7 @@ public:
         const CostMeter meter;
         renderer_.onDraw(alpha);
         last += meter.elapsed();
+        if (!renderer_.drawing) return;
         rasterMs += renderer_.stats().sdlSeconds * 1e3;
         totalRasterMs += renderer_.stats().sdlSeconds * 1e3;
     }

@@ -24,7 +24,7 @@ bool menuInteractive(GameSession& session) { return session.clickable("NewGame")
 
 /// A first launch in the given folder, so that the next one opens the menu as every later launch does.
 Results firstLaunch(const ScenarioOptions& options) {
-    GameSession session({.dataDir = options.dataDir});
+    GameSession session({.dataDir = options.dataDir, .clock = {}});
     if (!session.runUntil([&] { return session.clickable("IntroScriptActions") || menuInteractive(session); }, 15))
         throw std::runtime_error("the first launch never showed the intro");
     TutorialGui::turnOffTutorial();
@@ -96,7 +96,7 @@ private:
 Results minimised(const ScenarioOptions& options) {
     if (!hasDisplay()) return {{"skipped", 1}};
     auto* clock = new SwitchableClock;
-    GameSession session({.window = true, .clock = std::unique_ptr<platform::FrameClock>(clock)});
+    GameSession session({.dataDir = {}, .window = true, .clock = std::unique_ptr<platform::FrameClock>(clock)});
     play::startGrassGame(session);
     clock->paced = true;
     session.run(1);
