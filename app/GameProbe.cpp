@@ -2,6 +2,7 @@
 
 #include "app/Expectations.h"
 #include "app/Script.h"
+#include "game/state/ActionButtonType.h"
 #include "game/state/Config.h"
 #include "game/state/GameController.h"
 #include "game/state/GameSaveData.h"
@@ -26,6 +27,14 @@ constexpr std::size_t LIFE = 0;
 constexpr std::size_t FUEL = 1;
 /// The backpack's filler: the first mineral, the one found everywhere.
 constexpr std::size_t COMMON_MINERAL = 0;
+
+/// The item a key counts, or none.
+std::optional<ActionButtonType> itemOf(std::string_view key) {
+    if (key == "bombs") return ActionButtonType::BombSmall;
+    if (key == "hugebombs") return ActionButtonType::BombHuge;
+    if (key == "holders") return ActionButtonType::WoodHolder;
+    return std::nullopt;
+}
 
 std::optional<double> parseNumber(const std::string& text) {
     double value = 0;
@@ -66,13 +75,15 @@ std::optional<std::string> cellProblem(int column, int row) {
 } // namespace
 
 const std::vector<std::string>& readableKeys() {
-    static const std::vector<std::string> keys{"fuel",      "life",     "money", "diamonds", "column", "row",
-                                               "timescale", "backpack", "boss",  "world",    "slot"};
+    static const std::vector<std::string> keys{
+        "fuel",    "life", "money", "diamonds",  "column",  "row",    "timescale", "backpack", "boss", "world", "slot",
+        "digging", "dead", "bombs", "hugebombs", "holders", "flying", "x",         "y",        "vx",   "vy"};
     return keys;
 }
 
 const std::vector<std::string>& settableKeys() {
-    static const std::vector<std::string> keys{"fuel", "life", "money", "diamonds", "backpack"};
+    static const std::vector<std::string> keys{"fuel",     "life",  "money",     "diamonds",
+                                               "backpack", "bombs", "hugebombs", "holders"};
     return keys;
 }
 
@@ -92,6 +103,10 @@ Reading read(std::string_view key) {
     if (key == "money") return double(slot->activeMoney);
     if (key == "diamonds") return double(RuvOruz::getDiamonds());
     if (key == "backpack") return double(facade->numberOfBackpackMinerals());
+    if (auto item = itemOf(key)) {
+        const auto& counts = ensure(slot->activeAction);
+        return std::size_t(*item) < counts.size() ? double(counts[std::size_t(*item)]) : 0.0;
+    }
     if (key == "fuel" || key == "life") {
         const auto& bars = ensure(slot->activeProgressBars);
         const std::size_t at = key == "fuel" ? FUEL : LIFE;
@@ -99,7 +114,15 @@ Reading read(std::string_view key) {
         return double(bars[at]);
     }
     Player* player = livePlayer();
-    if (!player || !player->playerMove) return std::string("no Mulver is in the world");
+    if (!player) return std::string("no Mulver is in the world");
+    if (key == "dead") return double(player->isPlayerDead() || !player->playerMove);
+    if (!player->playerMove) return std::string("no Mulver is in the world");
+    if (key == "digging") return double(player->isDigInProgress());
+    if (key == "flying") return double(player->isPlayerFlying());
+    if (key == "x") return double(player->getPlayerPosX());
+    if (key == "y") return double(player->getPlayerPosY());
+    if (key == "vx") return double(player->getPlayerVelX());
+    if (key == "vy") return double(player->getPlayerVelY());
     return double(key == "column" ? player->getPlayerFieldX() : player->getPlayerFieldY());
 }
 
@@ -136,6 +159,15 @@ std::optional<std::string> set(std::string_view key, double value) {
         Config* config = RuvOruz::cf();
         if (!config) return std::string("no configuration is loaded");
         config->activeCoins = std::int32_t(std::min<double>(value, RuvOruz::MAX_DIAMONDS));
+        return std::nullopt;
+    }
+    if (auto item = itemOf(key)) {
+        // The count, and the item in a quick slot so that the HUD can use it.
+        auto& counts = ensure(slot->activeAction);
+        if (counts.size() <= std::size_t(*item)) counts.resize(std::size_t(*item) + 1);
+        counts[std::size_t(*item)] = std::int16_t(std::min<double>(value, 30000));
+        if (value > 0 && !slot->checkIfIsActive(*item) && !slot->setActionAsActive(*item))
+            return std::string("every quick slot is taken");
         return std::nullopt;
     }
     // The backpack.
@@ -191,15 +223,21 @@ std::optional<std::string> runSet(std::span<const std::string> words) {
 }
 
 void addExpectations(ExpectationRegistry& registry) {
-    registry.add("game", 2, "game KEY VALUE",
+    registry.add("game", 2, "game KEY VALUE (or <VALUE, >VALUE)",
                  [](ExpectationContext&, std::span<const std::string> args) -> std::optional<std::string> {
-                     const auto expected = parseNumber(args[1]);
+                     const char relation = args[1].empty() ? ' ' : args[1].front();
+                     const bool compares = relation == '<' || relation == '>';
+                     const auto expected = parseNumber(compares ? args[1].substr(1) : args[1]);
                      if (!expected) return quoteWord(args[1]) + " is not a number";
                      const Reading value = read(args[0]);
                      if (const auto* why = std::get_if<std::string>(&value)) return *why;
                      const double actual = std::get<double>(value);
-                     if (matches(actual, *expected)) return std::nullopt;
-                     return fmt::format("game {} is {}, not {}", args[0], describe(actual), describe(*expected));
+                     const bool holds = relation == '<'   ? actual < *expected
+                                        : relation == '>' ? actual > *expected
+                                                          : matches(actual, *expected);
+                     if (holds) return std::nullopt;
+                     return fmt::format("game {} is {}, not {}{}", args[0], describe(actual),
+                                        compares ? args[1].substr(0, 1) : "", describe(*expected));
                  });
     registry.add("cell", 3, "cell COLUMN ROW VALUE",
                  [](ExpectationContext&, std::span<const std::string> args) -> std::optional<std::string> {

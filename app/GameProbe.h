@@ -18,9 +18,11 @@ namespace game_probe {
 /// A value read, or why there is none (no game running, an unknown key).
 using Reading = std::variant<double, std::string>;
 
-/// fuel, life, money, diamonds, column, row, timescale, backpack, boss, world, slot.
+/// fuel, life, money, diamonds, column, row, timescale, backpack, boss, world, slot, digging (1 from a dig's start
+/// to the end of its lock), dead (1 from the death to the next Mulver), flying, the Mulver's world position x, y and
+/// velocity vx, vy, and the item counts bombs, hugebombs, holders.
 const std::vector<std::string>& readableKeys();
-/// fuel, life, money, diamonds, backpack.
+/// fuel, life, money, diamonds, backpack, bombs, hugebombs, holders.
 const std::vector<std::string>& settableKeys();
 
 Reading read(std::string_view key);
@@ -28,7 +30,7 @@ Reading read(std::string_view key);
 Reading readCell(int column, int row);
 
 /// Why the value could not be set, or none. `backpack` empties the backpack and fills it with that many of the
-/// commonest mineral.
+/// commonest mineral; an item count also puts the item into a free quick slot.
 std::optional<std::string> set(std::string_view key, double value);
 /// Writes a stored cell, whatever it held, and shows it on its tile with the faces around it.
 std::optional<std::string> setCell(int column, int row, int value);
@@ -43,7 +45,7 @@ std::optional<std::string> checkSetWords(std::span<const std::string> words);
 /// Runs a `set` line whose words fit.
 std::optional<std::string> runSet(std::span<const std::string> words);
 
-/// `expect game KEY VALUE` and `expect cell COLUMN ROW VALUE`.
+/// `expect game KEY VALUE` (VALUE may be <N or >N) and `expect cell COLUMN ROW VALUE`.
 void addExpectations(ExpectationRegistry& registry);
 
 } // namespace game_probe

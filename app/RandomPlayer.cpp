@@ -13,6 +13,7 @@
 #include "game/state/RuvOruz.h"
 #include "platform/app/FrameClock.h"
 #include "platform/core/Log.h"
+#include "platform/graphics/Renderer.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/Scene.h"
 #include "platform/scene/SceneObject.h"
@@ -85,6 +86,7 @@ RandomPlayer::RandomPlayer(MulverApp& app, std::uint64_t seed) : app_(app), rand
 }
 
 RandomPlayer::~RandomPlayer() {
+    app_.renderer().drawing = true;
     for (auto it = restore_.rbegin(); it != restore_.rend(); ++it) it->second();
     files_->clear();
 }
@@ -113,6 +115,8 @@ bool RandomPlayer::settle() {
 void RandomPlayer::runFrames(std::uint64_t count) {
     auto& application = app_.application();
     for (std::uint64_t i = 0; i < count && !application.quitRequested(); ++i) {
+        // Drawing takes nearly all of a headless frame; a share of the frames still goes through it.
+        app_.renderer().drawing = ++frames_ % drawEveryFrames == 0;
         application.step();
         watch();
     }

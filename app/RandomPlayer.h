@@ -28,6 +28,8 @@ class RandomPlayer {
 public:
     /// Unscaled seconds the game may stand paused, in the foreground, with nothing to press.
     static constexpr double stuckLimitSeconds = 5;
+    /// One frame in this many is drawn.
+    static constexpr std::uint64_t drawEveryFrames = 8;
 
     /// Routes the game's files through a file system it can make fail. Made before the application's first frame,
     /// since the facade takes its save files when it is created.
@@ -73,6 +75,7 @@ private:
     double stuckFor_ = 0;
     double startedAt_ = 0;
     std::uint64_t steps_ = 0;
+    std::uint64_t frames_ = 0;
     bool started_ = false;
     std::optional<std::string> broken_;
 };

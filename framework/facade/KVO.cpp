@@ -6,6 +6,8 @@
 #include "framework/files/KVOFilesUtils.h"
 #include "framework/gui/DialogUtils.h"
 #include "framework/gui/KVOGuiPanelInterface.h"
+#include "framework/gui/widgets/KVOWidgetHooks.h"
+#include "framework/localization/KVOFontMgr.h"
 #include "framework/localization/KVOLocalization.h"
 #include "framework/logging/KVOConst.h"
 #include "framework/logging/KVOLogController.h"
@@ -153,6 +155,7 @@ void KVO::onCreated() {
     analyticsMgr = KVOAnalyticsHub::make();
     if (analyticsMgr) analyticsMgr->onAwake();
     if (persistentDataPath) KVOConst::gameSavePath = *persistentDataPath + "/";
+    KVODataRequestUtils::readSettings();
     KVOFilesUtils::createNewLogFile();
     checkAndLoadTranslationsFromLocal();
     KVOLocalization::loadLocalization();
@@ -746,6 +749,17 @@ void KVO::startLoadingADS() {
 void KVO::stopLoadingADS() {
     KVO* self = instance();
     if (self && self->waitingADSPanel) self->waitingADSPanel->onHide();
+}
+
+void KVO::onSceneSounds(std::int32_t sceneId) {
+    KVOWidgetHooks* game = KVOWidgetHooks::current();
+    if (!game) return;
+    game->stopAllSounds();
+    game->updateMusic(sceneId);
+}
+
+void KVO::onClearFonts() {
+    if (KVOFontMgr* fonts = KVOFontMgr::mgr()) fonts->clearFonts();
 }
 
 void KVO::onLoadScene(std::int32_t sceneId, bool showLoadingScreen) {

@@ -246,11 +246,11 @@ public:
 protected:
     /// The game's per-frame hook, last step of every frame.
     virtual void onAppUpdate() {}
-    // Steps of the scene load that belong to later layers: the sound factory stops its loops and picks the
-    // scene's music, the throttled connectivity check, the font manager forgets its labels.
-    virtual void onSceneSounds(std::int32_t /*sceneId*/) {}
+    // Steps of the scene load: the game's sounds stop their engine and drill loops and pick the new scene's
+    // music (through the widget hooks), the throttled connectivity check, the font manager forgets its labels.
+    virtual void onSceneSounds(std::int32_t sceneId);
     virtual void onCheckInternetConnection() { checkInternetConnection(); }
-    virtual void onClearFonts() {}
+    virtual void onClearFonts();
     virtual void onSaveOnlineSave() {}
     virtual void onSceneWillChange(std::int32_t /*sceneId*/) {}
     void checkConnectionOnResume() override { checkInternetConnection(); }

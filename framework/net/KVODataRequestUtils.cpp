@@ -14,6 +14,10 @@ std::vector<std::string>& urls() {
     static std::vector<std::string> list;
     return list;
 }
+std::vector<std::string>& settingsList() {
+    static std::vector<std::string> list;
+    return list;
+}
 
 const char* shown(bool value) { return value ? "True" : "False"; }
 
@@ -38,11 +42,14 @@ void KVODataRequestUtils::setInternetCheckUrls(std::vector<std::string> newUrls)
 }
 
 std::vector<std::string> KVODataRequestUtils::internetCheckUrls() {
-    {
-        std::lock_guard guard(urlsLock);
-        if (!urls().empty()) return urls();
-    }
-    return settingsUrls();
+    std::lock_guard guard(urlsLock);
+    return urls().empty() ? settingsList() : urls();
+}
+
+void KVODataRequestUtils::readSettings() {
+    std::vector<std::string> fromSettings = settingsUrls();
+    std::lock_guard guard(urlsLock);
+    settingsList() = std::move(fromSettings);
 }
 
 void KVODataRequestUtils::checkInternetConnection() {

@@ -21,6 +21,40 @@ Rect boundsOf(std::span<const DrawVertex> vertices) {
     }
     return {x0, y0, x1 - x0, y1 - y0};
 }
+/// One axis of a quad cut to [lo, hi]: the quad runs from `a` to `b` on screen (either way round) while the
+/// texture coordinate runs from `u0` to `u1` over `texels` texels. A cut end moves outwards past the next texel
+/// edge to the one after it. False when nothing of the quad is left on this axis.
+bool cutAxis(float& a, float& b, float& u0, float& u1, int texels, float lo, float hi) {
+    const float from = std::min(a, b), to = std::max(a, b);
+    if (to <= lo || from >= hi) return false;
+    if (from >= lo && to <= hi) return true;
+    if (b == a || u1 == u0 || texels <= 0) return true;
+    const float n = float(texels);
+    auto tAt = [&](float x) { return (x - a) / (b - a); };
+    float t0 = std::max(0.f, std::min(tAt(lo), tAt(hi)));
+    float t1 = std::min(1.f, std::max(tAt(lo), tAt(hi)));
+    const bool rising = u1 > u0;
+    // A small margin inside the texel, so that a rasteriser truncating u * texels lands on the intended one.
+    constexpr float margin = 1.f / 512;
+    auto snap = [&](float t, bool start) {
+        const float k = (u0 + t * (u1 - u0)) * n;
+        // One texel more, so that a filtering rasteriser still finds the neighbour it blends with.
+        const float edge = (start == rising) ? std::floor(k) - 1 : std::ceil(k) + 1;
+        const float u = (edge + margin) / n;
+        return std::clamp((u - u0) / (u1 - u0), 0.f, 1.f);
+    };
+    if (t0 > 0) t0 = snap(t0, true);
+    if (t1 < 1) t1 = snap(t1, false);
+    if (t1 <= t0) return false;
+    const float newA = a + t0 * (b - a), newB = a + t1 * (b - a);
+    const float newU0 = u0 + t0 * (u1 - u0), newU1 = u0 + t1 * (u1 - u0);
+    a = newA;
+    b = newB;
+    u0 = newU0;
+    u1 = newU1;
+    return true;
+}
+
 } // namespace
 
 std::array<std::uint8_t, 4> toRgba8(const Color& color) {
@@ -69,11 +103,28 @@ DrawList::Batch& DrawList::batchFor(const Texture& texture, const Rect& bounds) 
 void DrawList::addQuad(const Texture& texture, const std::array<Vec2, 4>& corners, const Rect& uv, const Color& color) {
     const auto rgba = toRgba8(color);
     if (rgba[3] == 0) return;
+    float x0 = corners[0].x, x1 = corners[1].x, y0 = corners[0].y, y1 = corners[3].y;
+    float u0 = uv.x, u1 = uv.xMax(), v0 = uv.y, v1 = uv.yMax();
+    const bool axisAligned = corners[1].y == y0 && corners[2].x == x1 && corners[2].y == y1 && corners[3].x == x0;
+    if (visibleArea_ && axisAligned && texture) {
+        const PixelRect& area = visibleArea_->intersect(clip().value_or(*visibleArea_));
+        if (!cutAxis(x0, x1, u0, u1, texture.width(), float(area.x), float(area.x + area.width)) ||
+            !cutAxis(y0, y1, v0, v1, texture.height(), float(area.y), float(area.y + area.height)))
+            return;
+    }
+    const bool cut = x0 != corners[0].x || x1 != corners[1].x || y0 != corners[0].y || y1 != corners[3].y;
     const int base = int(vertices_.size());
-    vertices_.push_back(makeVertex(corners[0], rgba, {uv.x, uv.y}));
-    vertices_.push_back(makeVertex(corners[1], rgba, {uv.xMax(), uv.y}));
-    vertices_.push_back(makeVertex(corners[2], rgba, {uv.xMax(), uv.yMax()}));
-    vertices_.push_back(makeVertex(corners[3], rgba, {uv.x, uv.yMax()}));
+    if (cut) {
+        vertices_.push_back(makeVertex({x0, y0}, rgba, {u0, v0}));
+        vertices_.push_back(makeVertex({x1, y0}, rgba, {u1, v0}));
+        vertices_.push_back(makeVertex({x1, y1}, rgba, {u1, v1}));
+        vertices_.push_back(makeVertex({x0, y1}, rgba, {u0, v1}));
+    } else {
+        vertices_.push_back(makeVertex(corners[0], rgba, {uv.x, uv.y}));
+        vertices_.push_back(makeVertex(corners[1], rgba, {uv.xMax(), uv.y}));
+        vertices_.push_back(makeVertex(corners[2], rgba, {uv.xMax(), uv.yMax()}));
+        vertices_.push_back(makeVertex(corners[3], rgba, {uv.x, uv.yMax()}));
+    }
     auto& indices = batchFor(texture, boundsOf(std::span(vertices_).subspan(base))).indices;
     indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }

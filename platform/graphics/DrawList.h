@@ -46,6 +46,10 @@ public:
     /// Triangles: `indices` index `vertices`, three per triangle.
     void addTriangles(const Texture& texture, std::span<const DrawVertex> vertices, std::span<const int> indices);
 
+    /// The area the output shows. An axis-aligned quad reaching past it is cut down to it, widened to whole
+    /// texels so that the texture is sampled as before: the software rasteriser would otherwise scale the whole
+    /// quad, however much of it lies off screen. None (the default) cuts nothing.
+    void setVisibleArea(std::optional<PixelRect> area) { visibleArea_ = area; }
     /// Later geometry is clipped to `pixels` within the current clip, until the matching pop.
     void pushClip(const PixelRect& pixels);
     void popClip();
@@ -71,6 +75,7 @@ private:
     std::size_t batchCount_ = 0;
     std::vector<PixelRect> clips_;
     std::vector<int> clipStack_;
+    std::optional<PixelRect> visibleArea_;
 };
 
 } // namespace platform

@@ -92,6 +92,7 @@ void Renderer::setOutputSize(int width, int height) {
 }
 
 void Renderer::onDraw(float) {
+    if (!drawing) return;
     render();
     if (renderer_ && presentAfterDraw && !ownsRenderer_) SDL_RenderPresent(renderer_);
 }
@@ -128,6 +129,7 @@ void Renderer::render() {
             SDL_RenderFillRect(renderer_, &viewRect);
         }
         list_.clear();
+        list_.setVisibleArea(PixelRect{0, 0, width_, height_});
         if (viewRect.x > 0 || viewRect.y > 0 || viewRect.w < width_ || viewRect.h < height_)
             list_.pushClip({viewRect.x, viewRect.y, viewRect.w, viewRect.h});
         collect(*camera);
@@ -138,6 +140,7 @@ void Renderer::render() {
             } catch (...) { Engine::reportHookError("draw", entry.drawable, std::current_exception()); }
         }
         stats_.drawables += entries_.size();
+        if (onCameraDrawn) onCameraDrawn(*camera, list_);
         flush();
     }
 }
@@ -156,6 +159,7 @@ void Renderer::collect(const Camera& camera) {
 }
 
 void Renderer::flush() {
+    const Uint64 started = SDL_GetPerformanceCounter();
     const auto vertices = list_.vertices();
     const auto* sdlVertices = reinterpret_cast<const SDL_Vertex*>(vertices.data());
     const auto clips = list_.clips();
@@ -184,6 +188,7 @@ void Renderer::flush() {
         stats_.triangles += batch.indices.size() / 3;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    stats_.sdlSeconds += double(SDL_GetPerformanceCounter() - started) / double(SDL_GetPerformanceFrequency());
 }
 
 Image Renderer::readPixels() const {

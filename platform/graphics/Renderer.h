@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,11 @@ public:
     SDL_Renderer* sdlRenderer() const { return renderer_; }
     /// Present after each drawn frame (on for a window; offscreen output needs none).
     bool presentAfterDraw = true;
+    /// Called with each camera's finished geometry before it goes to SDL, so that a tool can replay a frame.
+    std::function<void(const Camera&, const DrawList&)> onCameraDrawn;
+    /// Off, the draw stage leaves the last frame as it was: a long headless run that needs no pictures draws
+    /// only some of its frames.
+    bool drawing = true;
 
     void onDraw(float alpha) override;
     /// Draws one frame now, without presenting.
@@ -63,6 +69,8 @@ public:
         std::size_t drawables = 0;
         std::size_t batches = 0;
         std::size_t triangles = 0;
+        /// Spent inside SDL's drawing calls: the rasterising a graphics card takes off the processor.
+        double sdlSeconds = 0;
     };
     const Stats& stats() const { return stats_; }
 

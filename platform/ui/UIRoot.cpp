@@ -94,15 +94,41 @@ UIRoot* UIRoot::of(const SceneObject& object) { return object.getInParent<UIRoot
 std::vector<UIRoot*> UIRoot::inDrawOrder() {
     std::vector<UIRoot*> roots;
     if (!Engine::exists()) return roots;
-    for (SceneObject* top : Engine::current().allRoots())
-        top->visit(false, [&](const SceneObject& o) {
-            for (UIRoot* r : o.getAll<UIRoot>())
-                if (r->enabled()) roots.push_back(r);
-            return true;
-        });
-    std::stable_sort(roots.begin(), roots.end(), [](UIRoot* a, UIRoot* b) {
-        return std::pair(a->sortingLayer, a->orderInLayer) < std::pair(b->sortingLayer, b->orderInLayer);
+    Engine& engine = Engine::current();
+    // Every frame asks (the pointer's hover test): the registry answers without a walk over the whole scene,
+    // and each root's place in that walk (scene, then sibling indexes down to it, then component) keeps the
+    // order the walk gave among roots of one layer and order.
+    auto sceneIndex = [&engine](const Scene& scene) {
+        if (&scene == &engine.keptScene()) return std::size_t(0);
+        const auto& scenes = engine.scenes();
+        for (std::size_t i = 0; i < scenes.size(); ++i)
+            if (scenes[i].get() == &scene) return i + 1;
+        return scenes.size() + 1;
+    };
+    std::vector<std::pair<UIRoot*, std::vector<std::size_t>>> placed;
+    for (UIRoot* r : all()) {
+        const SceneObject& object = r->object();
+        if (!r->enabled() || !object.isAlive() || !object.activeInHierarchy()) continue;
+        std::vector<std::size_t> path;
+        const auto components = object.components();
+        for (std::size_t i = 0; i < components.size(); ++i)
+            if (components[i].get() == r) path.push_back(i);
+        const SceneObject* top = &object;
+        for (const SceneObject* o = &object; o; o = o->parent()) {
+            path.push_back(o->siblingIndex());
+            top = o;
+        }
+        path.push_back(sceneIndex(top->scene()));
+        std::reverse(path.begin(), path.end());
+        placed.emplace_back(r, std::move(path));
+    }
+    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
+        const auto ka = std::pair(a.first->sortingLayer, a.first->orderInLayer);
+        const auto kb = std::pair(b.first->sortingLayer, b.first->orderInLayer);
+        if (ka != kb) return ka < kb;
+        return a.second < b.second;
     });
+    for (auto& [root, path] : placed) roots.push_back(root);
     return roots;
 }
 

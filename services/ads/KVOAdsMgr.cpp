@@ -1,6 +1,7 @@
 #include "services/ads/KVOAdsMgr.h"
 
 #include "framework/facade/KVO.h"
+#include "framework/gui/KVOAdWaitingPanel.h"
 #include "framework/logging/KVOConst.h"
 #include "framework/logging/KVOLogController.h"
 #include "framework/utils/KVOUtils.h"
@@ -24,7 +25,15 @@ KVOAdsMgr::~KVOAdsMgr() = default;
 
 void KVOAdsMgr::onCreated() {
     KVOBaseBehaviour<KVOAdsMgr>::onCreated();
-    if (Instance() == this) exists_ = true;
+    if (Instance() != this) return;
+    exists_ = true;
+    KVOAdWaitingPanel::setHooks({[] {
+                                     const KVOAdsMgr* ads = Instance();
+                                     return ads && ads->showTracker.isShowing && !ads->showTracker.isDisplayed;
+                                 },
+                                 [] {
+                                     if (KVOAdsMgr* ads = Instance()) ads->endAdNeverShown();
+                                 }});
 }
 
 void KVOAdsMgr::onDestroyed() {
@@ -150,6 +159,16 @@ void KVOAdsMgr::callEndRewardAdsDelegate(std::int32_t ID, bool status) {
 
 void KVOAdsMgr::closeStuckAd() {
     KVOLogController::loge("Ad never reported closing, ending it: " + std::to_string(showingAdID));
+    endOpenAd();
+}
+
+void KVOAdsMgr::endAdNeverShown() {
+    if (!showTracker.isShowing || showTracker.isDisplayed) return;
+    KVOLogController::logi("The player ended an ad that never appeared: " + std::to_string(showingAdID));
+    endOpenAd();
+}
+
+void KVOAdsMgr::endOpenAd() {
     if (isShowingRewardAd) {
         const bool success = mobileAds && mobileAds->onStuckRewardAdEnded();
         closeRewardsAdsAndCallDelegates(showingAdID, success, std::exchange(rewardEndAdsDelegate, {}));

@@ -66,6 +66,8 @@ public:
     void callEndInterstitialAdsDelegate(std::int32_t ID);
     void callEndRewardAdsDelegate(std::int32_t ID, bool status);
     void onAdDisplayed() { showTracker.onAdDisplayed(); }
+    /// The player gives up on an ad the network never put on screen: the flow ends as the watchdog ends it.
+    void endAdNeverShown();
     void callUpadateRewardAdsAvability();
 
     bool canShowTimeDependsOnDefaultShowTime();
@@ -104,6 +106,8 @@ protected:
     void closeInterstitialAdsAndCallDelegates(std::int32_t ID, EndInterstitial callback);
     void closeRewardsAdsAndCallDelegates(std::int32_t ID, bool isSuccess, EndReward callback);
     void closeStuckAd();
+    /// Ends the open flow without the network: a rewarded ad succeeds only when its reward already arrived.
+    void endOpenAd();
     /// Pauses the game and the music and shows the waiting panel.
     void pauseForAd();
 

@@ -71,4 +71,4 @@ TEST_P(RandomPlay, NoErrorNoNegativeBalanceAndNoPauseWithoutAWayOut) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Values(4, 6));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Values(1, 2, 4, 6));

@@ -1,5 +1,6 @@
 #include "tests/app/X11Tools.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -10,6 +11,9 @@
 #include <cstdlib>
 #include <regex>
 #include <thread>
+
+// Last: the X library's macros (Bool, None, Status) would spoil the headers above.
+#include <X11/Xlib.h>
 
 namespace testing_support::x11 {
 
@@ -62,6 +66,32 @@ bool captureWindow(const std::string& window, const std::string& file) {
     const auto crop = std::to_string(size->first) + "x" + std::to_string(size->second) + "+" +
                       std::to_string(position->first) + "+" + std::to_string(position->second);
     return shell("import -window root -crop " + crop + " +repage " + file).has_value();
+}
+
+bool closeWindow(const std::string& window) {
+    // The X library is opened here rather than linked: only this helper needs it.
+    void* library = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return false;
+    auto open = reinterpret_cast<Display* (*)(const char*)>(::dlsym(library, "XOpenDisplay"));
+    auto atom = reinterpret_cast<Atom (*)(Display*, const char*, Bool)>(::dlsym(library, "XInternAtom"));
+    auto send = reinterpret_cast<Status (*)(Display*, Window, Bool, long, XEvent*)>(::dlsym(library, "XSendEvent"));
+    auto flush = reinterpret_cast<int (*)(Display*)>(::dlsym(library, "XFlush"));
+    auto close = reinterpret_cast<int (*)(Display*)>(::dlsym(library, "XCloseDisplay"));
+    bool sent = false;
+    if (Display* display = open && atom && send && flush && close ? open(nullptr) : nullptr) {
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = Window(std::stoul(window));
+        event.xclient.message_type = atom(display, "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = long(atom(display, "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        sent = send(display, event.xclient.window, False, NoEventMask, &event) != 0;
+        flush(display);
+        close(display);
+    }
+    ::dlclose(library);
+    return sent;
 }
 
 std::optional<std::string> findWindow(int pid) {

@@ -27,6 +27,9 @@ std::optional<std::pair<int, int>> windowPosition(const std::string& window);
 /// Saves what the screen shows of the window as a PNG (the screen, since a window drawn by the graphics
 /// driver may read back blank on its own).
 bool captureWindow(const std::string& window, const std::string& file);
+/// Asks the window to close, as a window manager's close button does (WM_DELETE_WINDOW); false when the
+/// display or the X library cannot be reached.
+bool closeWindow(const std::string& window);
 /// The Mulver window of that process, waiting for it to appear.
 std::optional<std::string> findWindow(int pid);
 

@@ -38,6 +38,8 @@ void KVOPopupLogoView::setCountrySource(std::function<std::string()> source) { c
 
 std::string KVOPopupLogoView::country() {
     if (auto& source = countrySource()) return source();
+    // The facade derives the code on first use and keeps it.
+    if (KVO* facade = KVO::instance()) return facade->getCountry();
     return KVOUtils::ToCountryCode(platform::Locale::fromEnvironment().systemLanguage());
 }
 

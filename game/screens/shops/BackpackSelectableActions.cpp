@@ -40,7 +40,9 @@ void BackpackSelectableActions::onAwake(KVOData*) {
         if (auto* quick = btnSelectable[i].get()) quick->initAs(int(i), this);
 }
 
+// Cells are named by item, so that one can be told from the others by name.
 void BackpackSelectableActions::OnCreateButton(platform::SceneObject& newButton, int position) {
+    newButton.setName("Choose" + std::to_string(position));
     if (auto* cell = newButton.get<ActionBackpackSelectableScript>()) cell->initAs(position, this);
 }
 

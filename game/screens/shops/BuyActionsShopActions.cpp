@@ -94,7 +94,9 @@ void BuyActionsShopActions::onAwake(KVOData*) {
     } catch (...) { KVOLogController::logexc(std::current_exception(), "BuyActionsShopActions set-up"); }
 }
 
+// Rows are named by item, so that one can be told from the others by name.
 void BuyActionsShopActions::OnCreateButton(platform::SceneObject& newButton, int position) {
+    newButton.setName("Item" + std::to_string(position));
     if (auto* row = newButton.get<ActionButtonBuyScript>()) row->initAs(position);
 }
 

@@ -45,8 +45,14 @@ void UpdateShopActions::onShowUpdate() { updateGrid(); }
 
 void UpdateShopActions::onNotifyFromButton(int, int) { onShowUpdate(); }
 
+// Rows and their buy buttons are named by part, so that one can be told from the others by name.
 void UpdateShopActions::OnCreateButton(platform::SceneObject& newButton, int position) {
-    if (auto* row = newButton.get<UpgradeItemScript>()) row->initAs(position, this);
+    const std::string name = "Upgrade" + std::to_string(position);
+    newButton.setName(name);
+    auto* row = newButton.get<UpgradeItemScript>();
+    if (!row) return;
+    if (row->btnBuy) row->btnBuy->object().setName(name + "Buy");
+    row->initAs(position, this);
 }
 
 void UpdateShopActions::OnUpdateButton(platform::SceneObject& updateButton, int) {

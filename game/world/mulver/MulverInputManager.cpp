@@ -73,8 +73,10 @@ void MulverInputManager::onFrame() {
         const bool wentDown = keys->keyWentDown(b.arrowKey) || keys->keyWentDown(b.letterKey);
         const bool wentUp = keys->keyWentUp(b.arrowKey) || keys->keyWentUp(b.letterKey);
         const bool held = keys->isKeyDown(b.arrowKey) || keys->isKeyDown(b.letterKey);
-        // A hidden arrow takes no key presses; letting go always releases it.
-        if (wentDown && arrow->object().activeInHierarchy())
+        // A hidden arrow takes no key presses; letting go always releases it. A key still held when a pause, a
+        // panel or a tutorial step released its arrow presses it again once the arrow shows: a keyboard player
+        // does not have to let go and press again.
+        if ((wentDown || held) && !arrow->isPressed && arrow->object().activeInHierarchy())
             arrow->onPressMove();
         else if (wentUp && !held)
             arrow->onReleaseMove();

@@ -1,9 +1,12 @@
 #include "framework/gui/KVOGuiPanelInterface.h"
 #include "framework/gui/KVOGuiShopPanel.h"
+#include "framework/localization/KVOFontMgr.h"
 #include "framework/logging/KVOConst.h"
 #include "framework/net/KVODataRequestUtils.h"
 #include "framework/threads/KVOSyncThread.h"
+#include "platform/ui/Label.h"
 #include "tests/framework/gui/GuiFixture.h"
+#include "tests/framework/gui/WidgetFixture.h"
 #include "tests/framework/net/LoopbackServer.h"
 
 #include <chrono>
@@ -182,7 +185,15 @@ TEST_F(PanelLifeCycle, HideAllSparesTheLoadingPanelAndSceneLoadEmptiesEverything
     hud->onShow();
     int fired = 0;
     KVOSyncThread::onPostStart(10, [&] { ++fired; });
+    FakeGame game;
+    KVOWidgetHooks::install(&game);
+    auto& fonts = platform::SceneObject::create("Fonts").add<KVOFontMgr>();
+    fonts.addLabel(hud->object().add<platform::Label>());
     loadNextScene();
+    KVOWidgetHooks::install(nullptr);
+    EXPECT_EQ(game.calls, (std::vector<std::string>{"stop sounds", "music of 1"}))
+        << "the engine and drill loops stop and the new scene's music is chosen";
+    EXPECT_TRUE(fonts.listOfLabels.empty()) << "the old scene's labels are forgotten";
     EXPECT_TRUE(KVO::createdInstance().empty());
     EXPECT_EQ(KVO::findUI("Hud"), nullptr);
     EXPECT_EQ(KVO::getActiveUIID(), KVO::noActiveUI);

@@ -1,11 +1,11 @@
 #include "framework/files/KVOFilesUtils.h"
-#include "framework/gui/widgets/KVOWidgetHooks.h"
 #include "framework/localization/KVOByteReader.h"
 #include "framework/localization/KVOFontMgr.h"
 #include "framework/localization/KVOLoc.h"
 #include "framework/localization/KVOLocalizedLabel.h"
 #include "framework/localization/KVOTextResources.h"
 #include "tests/framework/FrameworkFixture.h"
+#include "tests/framework/gui/WidgetFixture.h"
 #include "tests/platform/storage/TemporaryFolder.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SinkLines.h"
@@ -202,26 +202,6 @@ TEST_F(Table, ALaterTableMergesNewLanguagesAndTexts) {
 
 using FontManager = FrameworkFixture;
 
-namespace {
-
-/// The game's side of the widget hooks, as far as the language goes.
-struct GameLanguage : KVOWidgetHooks {
-    std::string chosen = "Russian";
-    bool isSound() const override { return true; }
-    void setSound(bool) override {}
-    bool isMusic() const override { return true; }
-    void setMusic(bool) override {}
-    std::string language() const override { return chosen; }
-    void updateLanguage(const std::string& language) override { chosen = language; }
-    void saveConfig() override {}
-    void updateMusic(int) override {}
-    void stopMusic() override {}
-    void stopAllSounds() override {}
-    std::string uniqueId() const override { return {}; }
-};
-
-} // namespace
-
 TEST_F(FontManager, OneManagerKeepsFacesAndRefreshesEveryLiveLabel) {
     KVOLocalization::clear();
     KVOConst::localizableString = "Keys,English,Russian\nmenu_play,Play,Играть\n";
@@ -274,10 +254,11 @@ TEST_F(FontManager, OneManagerKeepsFacesAndRefreshesEveryLiveLabel) {
     KVOFontMgr::setLanguageSetting({});
     EXPECT_EQ(manager.getDefId(), "English") << "no configuration";
     {
-        GameLanguage game;
+        gui_test::FakeGame game;
+        game.lang = "Russian";
         KVOWidgetHooks::install(&game);
         EXPECT_EQ(manager.getDefId(), "Russian") << "the game's configuration, through its hooks";
-        game.chosen.clear();
+        game.lang.clear();
         EXPECT_EQ(manager.getDefId(), "English");
         KVOWidgetHooks::install(nullptr);
     }

@@ -86,7 +86,8 @@ TEST_F(Probe, TheAddressesAreAnAccountSettingUnlessAListIsSetHere) {
     platform::AccountSettings settings = before;
     settings.otherSections["connectivity"] = {{"checkUrls", platform::Json::array({failing.url(), answering.url()})}};
     platform::AccountSettings::set(settings);
-
+    EXPECT_TRUE(KVODataRequestUtils::internetCheckUrls().empty()) << "read on the main thread, when asked";
+    KVODataRequestUtils::readSettings();
     EXPECT_EQ(KVODataRequestUtils::internetCheckUrls(), (std::vector<std::string>{failing.url(), answering.url()}));
     KVOConst::isInternetConnection = false;
     KVODataRequestUtils::checkInternetConnection();
@@ -102,5 +103,6 @@ TEST_F(Probe, TheAddressesAreAnAccountSettingUnlessAListIsSetHere) {
     KVODataRequestUtils::setInternetCheckUrls({});
     EXPECT_EQ(KVODataRequestUtils::internetCheckUrls().size(), 2u) << "an empty list goes back to the settings";
     platform::AccountSettings::set(before);
-    EXPECT_TRUE(KVODataRequestUtils::internetCheckUrls().empty()) << "the shipped settings name no address";
+    KVODataRequestUtils::readSettings();
+    EXPECT_TRUE(KVODataRequestUtils::internetCheckUrls().empty()) << "settings without the section name no address";
 }

@@ -2,6 +2,9 @@
 
 #include "platform/graphics/DrawList.h"
 #include "platform/graphics/SpriteRenderer.h"
+#include "platform/graphics/TextureData.h"
+
+#include <SDL.h>
 
 using namespace platform;
 using namespace graphics_test;
@@ -273,4 +276,72 @@ TEST_F(Drawing, ClipRectanglesLimitWhatIsDrawn) {
     EXPECT_TRUE(near(image.rgbaAt(100, 10), black));
     EXPECT_TRUE(renderer.screenshot(root / "shot.png"));
     EXPECT_GT(std::filesystem::file_size(root / "shot.png"), 0u);
+}
+
+TEST(DrawListCuts, QuadsReachingPastTheVisibleAreaAreCutAtTexelEdgesAndDrawTheSamePixels) {
+    // A 10 x 10 texture of one-texel stripes, scaled 40 x 20 times, mostly off a 100 x 100 output.
+    std::vector<std::uint8_t> pixels(10 * 10 * 4, 255);
+    for (std::size_t i = 0; i < 100; ++i) pixels[i * 4] = std::uint8_t((i % 10) * 25 + (i / 10) * 2);
+    const Texture stripes = Texture::fromPixels(10, 10, pixels);
+    const Rect uv{0, 0, 1, 1};
+    const Rect big{-100, -50, 400, 200};
+    const auto mirrored = std::array<Vec2, 4>{Vec2{300, -50}, Vec2{-100, -50}, Vec2{-100, 150}, Vec2{300, 150}};
+
+    DrawList cut;
+    cut.setVisibleArea(PixelRect{0, 0, 100, 100});
+    cut.addRect(stripes, big, uv, Color::white());
+    ASSERT_EQ(cut.vertices().size(), 4u);
+    const DrawVertex& first = cut.vertices()[0];
+    const DrawVertex& last = cut.vertices()[2];
+    EXPECT_NEAR(first.position.x, -60, 0.2f) << "the left cut moves out past the texel edge at -20 to the next";
+    EXPECT_NEAR(first.position.y, -30, 0.2f);
+    EXPECT_NEAR(last.position.x, 140, 0.2f);
+    EXPECT_NEAR(last.position.y, 130, 0.2f);
+    EXPECT_NEAR(first.uv.x, 0.1f, 0.001f);
+    EXPECT_NEAR(last.uv.y, 0.9f, 0.001f);
+
+    cut.clear();
+    cut.addRect(stripes, {120, 0, 50, 50}, uv, Color::white());
+    EXPECT_TRUE(cut.vertices().empty()) << "a quad wholly off the area is dropped";
+    cut.addRect(stripes, {10, 10, 50, 50}, uv, Color::white());
+    ASSERT_EQ(cut.vertices().size(), 4u);
+    EXPECT_EQ(cut.vertices()[0].position, (Vec2{10, 10})) << "a quad inside is left as it is";
+
+    // Drawn through SDL's software renderer, the cut quads (plain and mirrored) show what the whole ones show.
+    auto draw = [&](bool cutting) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 100, 100, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+        std::vector<std::uint8_t> out;
+        for (int pass = 0; pass < 2; ++pass) {
+            DrawList list;
+            if (cutting) list.setVisibleArea(PixelRect{0, 0, 100, 100});
+            if (pass == 0)
+                list.addRect(stripes, big, uv, Color::white());
+            else
+                list.addQuad(stripes, mirrored, uv, Color::white());
+            SDL_RenderClear(sdl);
+            for (const auto& batch : list.batches())
+                SDL_RenderGeometry(sdl, batch.texture.data()->textureFor(sdl),
+                                   reinterpret_cast<const SDL_Vertex*>(list.vertices().data()),
+                                   int(list.vertices().size()), batch.indices.data(), int(batch.indices.size()));
+            const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels);
+            out.insert(out.end(), bytes, bytes + 100 * 100 * 4);
+        }
+        TextureData::releaseAllOf(sdl);
+        SDL_DestroyRenderer(sdl);
+        SDL_FreeSurface(surface);
+        return out;
+    };
+    const auto whole = draw(false), cutDown = draw(true);
+    ASSERT_EQ(whole.size(), cutDown.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < whole.size(); i += 4)
+        if (std::abs(int(whole[i]) - int(cutDown[i])) > 8) ++differing;
+    int worst = 0;
+    for (std::size_t i = 0; i < whole.size(); i += 4)
+        worst = std::max(worst, std::abs(int(whole[i]) - int(cutDown[i])));
+    // The filter may blend a texel's border pixels a little differently; a texture shifted by one texel would
+    // change nearly every pixel by a stripe's step of 25.
+    EXPECT_LE(differing, 4000u) << "of 20,000 pixels";
+    EXPECT_LE(worst, 30);
 }

@@ -1,3 +1,4 @@
+#include "framework/gui/KVOAdWaitingPanel.h"
 #include "platform/services/LocalAdMediation.h"
 #include "platform/ui/Label.h"
 #include "services/ads/AdId.h"
@@ -142,6 +143,44 @@ TEST_F(Ads, AnAdThatFailsOrNeverShowsEndsOnce) {
     advance(1.5f);
     EXPECT_EQ(interstitialEnds, 1);
     EXPECT_EQ(log.count("Ad never reported closing"), 1);
+}
+
+TEST_F(Ads, TheWaitingPanelOffersAWayOnOnlyWhileTheAdNeverAppears) {
+    startAndLoad();
+    KVOUtils::updateTime(1);
+    network->showBehaviour.answer = Answer::Silent;
+    Answers answers;
+    ads->showRewardedAds(AdId::DefaultRewards, answers.callback(), "Game");
+    frames(2);
+    auto* waiting = dynamic_cast<KVOAdWaitingPanel*>(KVO::findUI("LoadingADS"));
+    ASSERT_NE(waiting, nullptr);
+    ASSERT_TRUE(waiting->object().activeSelf());
+    platform::SceneObject* goOn = waiting->btnGoOn.get();
+    ASSERT_NE(goOn, nullptr);
+    advance(3.5f);
+    EXPECT_FALSE(goOn->activeSelf()) << "a slow network gets a few seconds first";
+    EXPECT_EQ(platform::frameTime().timeScale, 0);
+    advance(0.75f);
+    ASSERT_TRUE(goOn->activeInHierarchy());
+    waiting->onClickGoOn();
+    frames(2);
+    EXPECT_EQ(answers.values, std::vector<bool>{false});
+    EXPECT_FALSE(waiting->object().activeSelf());
+    EXPECT_EQ(platform::frameTime().timeScale, 1) << "the game runs again at once, not after the watchdog";
+    EXPECT_FALSE(KVOAdsMgr::isAdsOpen());
+
+    // An ad on screen has its own close: the panel behind it offers nothing, however long it stays.
+    network->showBehaviour.answer = Answer::Succeed;
+    ads->adapter()->keepAdsLoaded();
+    frames(3);
+    ads->showRewardedAds(AdId::DefaultRewards, answers.callback(), "Game");
+    frames(2);
+    ASSERT_TRUE(onScreen);
+    advance(10);
+    EXPECT_FALSE(goOn->activeSelf());
+    onScreen(Outcome::Finished);
+    frames(3);
+    EXPECT_EQ(answers.values, (std::vector<bool>{false, true}));
 }
 
 TEST_F(Ads, ALateCloseAfterTheWatchdogCallsNothingAgain) {

@@ -108,7 +108,7 @@ TEST_F(RemoteConfig, AGoodReplyStartsTheGameOnceAndIsCachedForTheRestOfTheUtcDay
     EXPECT_EQ(requests[0].target, "/info.php?game=my%20game");
     EXPECT_EQ(requests[0].body, platform::encodeForm({{"game", "my game"}}));
     EXPECT_TRUE(cached());
-    EXPECT_EQ(marker(), KVOUtils::getTodaysDay());
+    EXPECT_EQ(marker(), BackendAPI::todaysStamp());
 
     // Later the same day the cache answers before the call returns, and the server is not asked.
     clock->advance(10 * 3600 * 1000);
@@ -125,6 +125,15 @@ TEST_F(RemoteConfig, AGoodReplyStartsTheGameOnceAndIsCachedForTheRestOfTheUtcDay
     auto third = startAndWait();
     EXPECT_EQ(third->started, 1);
     EXPECT_EQ(backend.server.requests().size(), 2u);
+
+    // So does the same day of the year a year later.
+    const int dayOfYear = KVOUtils::getTodaysDay();
+    clock->advance(365 * ServicesFixture::kDayMs);
+    if (KVOUtils::getTodaysDay() != dayOfYear) clock->advance(ServicesFixture::kDayMs);
+    ASSERT_EQ(KVOUtils::getTodaysDay(), dayOfYear);
+    auto yearLater = startAndWait();
+    EXPECT_EQ(yearLater->started, 1);
+    EXPECT_EQ(backend.server.requests().size(), 3u);
 }
 
 TEST_F(RemoteConfig, ACachedReplyThatNoLongerDecodesResetsTheMarkerSoTheNextStartAsks) {

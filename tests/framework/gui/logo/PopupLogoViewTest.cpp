@@ -66,6 +66,18 @@ TEST_F(PopupLogo, AGermanLocaleChoosesItsLanguageWithoutThePanel) {
     }
 }
 
+TEST_F(PopupLogo, WithoutASourceTheCountryIsTheFacadesOwn) {
+    loadTable({"English", "Deutschland"});
+    auto& logo = make();
+    KVOPopupLogoView::setCountrySource(nullptr);
+    facade->countryCode = "DE";
+    logo.onShowWithDelegate(true, answer());
+    EXPECT_EQ(game.lang, "Deutschland") << "the code the facade keeps, not the system language's";
+    facade->countryCode = "unknown";
+    EXPECT_EQ(KVOPopupLogoView::country(), facade->getCountry());
+    EXPECT_NE(facade->countryCode, "unknown") << "derived once and kept on the facade";
+}
+
 TEST_F(PopupLogo, AnUnmatchedCountryShowsThePanelAndWaitsForAChoice) {
     loadTable({"English", "Russian", "Polski"});
     auto& logo = make();

@@ -64,6 +64,13 @@ TEST_F(InGameDialogs, ThePausePanelResumesAndAsksBeforeARestart) {
     EXPECT_FALSE(pause->object().activeSelf());
     EXPECT_TRUE(hudShown());
     EXPECT_EQ(timeScale(), 1);
+
+    // The corner cross leaves as resume does, never into a paused game without a screen.
+    clickOn(hud->object(), "Buttons/Pause");
+    clickOn(pause->object(), "MainUIPanel/Close");
+    EXPECT_FALSE(pause->object().activeSelf());
+    EXPECT_TRUE(hudShown());
+    EXPECT_EQ(timeScale(), 1);
 }
 
 TEST_F(InGameDialogs, ThePausePanelsCloseButtonResumesToo) {
@@ -114,25 +121,25 @@ TEST_F(Respawn, PricesGrowTwentyFortySixtyAndTheSixthPaidRespawnOfADayIsNotOffer
     for (int paid = 0; paid < 5; ++paid) {
         auto& d = die();
         EXPECT_EQ(d.getCostOfLife(), 20 * (paid + 1));
-        ASSERT_TRUE(shown("MainUIPanel/Buttons/Diamonds")) << paid;
+        ASSERT_TRUE(shown("MainUIPanel/Buttons/PayDiamonds")) << paid;
         const std::string price = d.lDiamondCost->text;
         EXPECT_NE(price.find(std::to_string(20 * (paid + 1))), std::string::npos) << price;
         EXPECT_EQ(price.find("%1%"), std::string::npos) << price;
         const std::int64_t before = RuvOruz::getDiamonds();
-        clickOn(d.object(), "MainUIPanel/Buttons/Diamonds");
+        clickOn(d.object(), "MainUIPanel/Buttons/PayDiamonds");
         EXPECT_EQ(RuvOruz::getDiamonds(), before - 20 * (paid + 1));
         EXPECT_EQ(scene->count("buyNewLife 0"), paid + 1);
         EXPECT_FALSE(d.object().activeSelf());
     }
     die();
-    EXPECT_FALSE(shown("MainUIPanel/Buttons/Diamonds")) << "the day's cap of 5";
+    EXPECT_FALSE(shown("MainUIPanel/Buttons/PayDiamonds")) << "the day's cap of 5";
 }
 
 TEST_F(Respawn, TooFewDiamondsAndNoAdLeaveOnlyTheWayToTheSurface) {
     setDiamonds(19);
     ads->rewardReady = false;
     auto& d = die();
-    EXPECT_FALSE(shown("MainUIPanel/Buttons/Diamonds"));
+    EXPECT_FALSE(shown("MainUIPanel/Buttons/PayDiamonds"));
     EXPECT_FALSE(shown("MainUIPanel/Buttons/Video"));
     EXPECT_EQ(d.lEndText->text, KVOLoc::Get("respawnui_desc_no_respawn"));
 

@@ -44,7 +44,7 @@ TEST_F(ShopBackpack, ThrowingAwayTakesOnePieceForNothingAndTheLastOneLeavesTheVi
     click(cell(EIGHTY), "Throw");
     EXPECT_FALSE(cell(EIGHTY).activeSelf()) << "nothing left of it";
     EXPECT_EQ(text(backpack->object(), "Bottom/Load"), "0/40");
-    EXPECT_TRUE(shown(backpack->object(), "Empty"));
+    EXPECT_TRUE(shown(backpack->object(), "BackpackEmpty"));
 }
 
 TEST_F(ShopBackpack, PiecesSellForLessOnceManyHaveBeenFound) {
@@ -91,7 +91,7 @@ TEST_F(ShopBackpack, SellingAllAddsEachKindTruncatedAndPlaysTheSaleOnce) {
     EXPECT_EQ(carried(1) + carried(EIGHTY), 0);
     EXPECT_EQ(std::ranges::count(scene->sounds, "sell_buy"), 1);
     EXPECT_EQ(text(sell, "Bottom/Total"), "");
-    EXPECT_TRUE(shown(sell, "Empty"));
+    EXPECT_TRUE(shown(sell, "SellEmpty"));
     EXPECT_FALSE(child(sell, "Bottom/SellAll").get<platform::Button>()->isEnabled());
 }
 

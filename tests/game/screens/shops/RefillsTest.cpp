@@ -21,8 +21,9 @@ struct ShopRefills : ShopsFixture {
     }
     float& fuel() { return (*slot().activeProgressBars)[1]; }
     float& life() { return (*slot().activeProgressBars)[0]; }
-    bool buyable(const char* row) {
-        return child(view->object(), std::string(row) + "/Buy").get<platform::Button>()->isEnabled();
+    /// "Fuel" or "Life".
+    bool buyable(const std::string& bar) {
+        return child(view->object(), bar + "Row/" + bar + "Buy").get<platform::Button>()->isEnabled();
     }
 };
 
@@ -30,13 +31,13 @@ TEST_F(ShopRefills, FortyFuelCostNinetyTwo) {
     fuel() = 60;
     slot().activeMoney = 1000;
     open();
-    EXPECT_EQ(text(view->object(), "FuelRow/Buy/Price"), "92");
-    ASSERT_TRUE(buyable("FuelRow"));
-    click(view->object(), "FuelRow/Buy");
+    EXPECT_EQ(text(view->object(), "FuelRow/FuelBuy/FuelPrice"), "92");
+    ASSERT_TRUE(buyable("Fuel"));
+    click(view->object(), "FuelRow/FuelBuy");
     EXPECT_FLOAT_EQ(fuel(), 100);
     EXPECT_EQ(slot().activeMoney, 908);
-    EXPECT_EQ(text(view->object(), "FuelRow/Buy/Price"), "0");
-    EXPECT_FALSE(buyable("FuelRow")) << "a full tank";
+    EXPECT_EQ(text(view->object(), "FuelRow/FuelBuy/FuelPrice"), "0");
+    EXPECT_FALSE(buyable("Fuel")) << "a full tank";
 }
 
 TEST_F(ShopRefills, AHigherMulverPaysMoreAndAShortPurseBuysWhatItCan) {
@@ -47,10 +48,10 @@ TEST_F(ShopRefills, AHigherMulverPaysMoreAndAShortPurseBuysWhatItCan) {
     auto* row = view->actions[0].get();
     EXPECT_FLOAT_EQ(row->costOneItem, 48.3f) << "level 2 pays 21 times";
     EXPECT_NEAR(row->missingProgress, 10, 1e-4);
-    click(view->object(), "FuelRow/Buy");
+    click(view->object(), "FuelRow/FuelBuy");
     EXPECT_EQ(slot().activeMoney, 0);
     EXPECT_NEAR(fuel(), 10, 1e-4);
-    EXPECT_FALSE(buyable("FuelRow"));
+    EXPECT_FALSE(buyable("Fuel"));
 }
 
 // After one row is bought the other's quote is stale: it would hand out a refill the money left no longer covers.
@@ -59,11 +60,11 @@ TEST_F(ShopRefills, EveryRowIsRecountedAfterAPurchase) {
     life() = 50;
     slot().activeMoney = 150;
     open();
-    EXPECT_EQ(text(view->object(), "LifeRow/Buy/Price"), "150") << "about 39 of the 50 missing life";
-    click(view->object(), "FuelRow/Buy");
+    EXPECT_EQ(text(view->object(), "LifeRow/LifeBuy/LifePrice"), "150") << "about 39 of the 50 missing life";
+    click(view->object(), "FuelRow/FuelBuy");
     EXPECT_EQ(slot().activeMoney, 58);
-    EXPECT_EQ(text(view->object(), "LifeRow/Buy/Price"), "58") << "quoted again from 58";
-    click(view->object(), "LifeRow/Buy");
+    EXPECT_EQ(text(view->object(), "LifeRow/LifeBuy/LifePrice"), "58") << "quoted again from 58";
+    click(view->object(), "LifeRow/LifeBuy");
     EXPECT_EQ(slot().activeMoney, 0);
     EXPECT_NEAR(life(), 50 + 58 / 3.8f, 1e-3);
 }

@@ -44,8 +44,8 @@ TEST_F(ShopUpgrades, EveryLevelCostsItsPriceUntilTheNinthFillsTheRow) {
     std::int64_t money = slot().activeMoney;
     for (int bought = 0; bought < 9; ++bought) {
         const auto price = std::int64_t(Config::PART_ONE_COST[std::size_t(bought)]);
-        EXPECT_EQ(text(row(2), "Buy/Price"), RuvOruz::showMoney(std::uint64_t(price))) << "level " << bought;
-        click(row(2), "Buy");
+        EXPECT_EQ(text(row(2), "Upgrade2Buy/Price"), RuvOruz::showMoney(std::uint64_t(price))) << "level " << bought;
+        click(row(2), "Upgrade2Buy");
         money -= price;
         EXPECT_EQ(slot().activeMoney, money);
         EXPECT_EQ(level(2), bought + 1);
@@ -53,8 +53,8 @@ TEST_F(ShopUpgrades, EveryLevelCostsItsPriceUntilTheNinthFillsTheRow) {
     }
     EXPECT_FLOAT_EQ(slot().activeMaxVelX, Config::MAX_SPEED_X[9]) << "the engine's last level is applied";
     EXPECT_TRUE(shown(row(2), "Full"));
-    EXPECT_FALSE(shown(row(2), "Buy"));
-    EXPECT_EQ(text(row(2), "Buy/Price"), "");
+    EXPECT_FALSE(shown(row(2), "Upgrade2Buy"));
+    EXPECT_EQ(text(row(2), "Upgrade2Buy/Price"), "");
     row(2).get<UpgradeItemScript>()->buyElement();
     EXPECT_EQ(level(2), 9) << "a full part buys nothing";
     EXPECT_EQ(slot().activeMoney, money);
@@ -66,13 +66,13 @@ TEST_F(ShopUpgrades, PricesShowInThousandsAboveAHundredThousandAndFallWithTheIte
     (*slot().activePartsLevels)[1] = 3;
     slot().activeItemCostBonus = 0;
     for (int part : {0, 1}) row(part).get<UpgradeItemScript>()->initButton();
-    EXPECT_EQ(text(row(0), "Buy/Price"), "109K");
-    EXPECT_EQ(text(row(1), "Buy/Price"), "51000");
+    EXPECT_EQ(text(row(0), "Upgrade0Buy/Price"), "109K");
+    EXPECT_EQ(text(row(1), "Upgrade1Buy/Price"), "51000");
     slot().activeItemCostBonus = 20;
     slot().activeMoney = 1840;
     view->getObjectAt(5)->get<UpgradeItemScript>()->initButton();
-    EXPECT_EQ(text(row(5), "Buy/Price"), "1840");
-    click(row(5), "Buy");
+    EXPECT_EQ(text(row(5), "Upgrade5Buy/Price"), "1840");
+    click(row(5), "Upgrade5Buy");
     EXPECT_EQ(level(5), 1);
     EXPECT_EQ(slot().activeMoney, 0) << "exactly the discounted price";
 }
@@ -82,14 +82,14 @@ TEST_F(ShopUpgrades, AShortPurseIsMadeUpWithDiamondsAndTheRowIsCalledBackOnce) {
     slot().activeMoney = 100'000;
     config().activeCoins = 300;
     shop->onShow();
-    click(row(0), "Buy");
+    click(row(0), "Upgrade0Buy");
     BuyPanelActions& pay = payPanel();
     ASSERT_TRUE(pay.object().activeSelf()) << "353000 is not covered by 100000";
     EXPECT_EQ(level(0), 5);
     EXPECT_TRUE(shown(pay.object(), "MainUIPanel/Both"));
     EXPECT_FALSE(shown(pay.object(), "MainUIPanel/One"));
-    EXPECT_EQ(text(pay.object(), "MainUIPanel/Both/Money"), "100K");
-    EXPECT_EQ(text(pay.object(), "MainUIPanel/Both/Coins"), "203");
+    EXPECT_EQ(text(pay.object(), "MainUIPanel/Both/BothMoney"), "100K");
+    EXPECT_EQ(text(pay.object(), "MainUIPanel/Both/BothDiamonds"), "203");
     EXPECT_FALSE(shown(pay.object(), "MainUIPanel/Ads")) << "203 diamonds are too many for an ad";
 
     click(pay.object(), "MainUIPanel/Buy");
@@ -104,10 +104,10 @@ TEST_F(ShopUpgrades, AShortPurseIsMadeUpWithDiamondsAndTheRowIsCalledBackOnce) {
 TEST_F(ShopUpgrades, NotEnoughDiamondsOpenTheDiamondShopAndDropThePurchase) {
     slot().activeMoney = 0;
     config().activeCoins = 1;
-    click(row(3), "Buy");
+    click(row(3), "Upgrade3Buy");
     BuyPanelActions& pay = payPanel();
     EXPECT_TRUE(shown(pay.object(), "MainUIPanel/One"));
-    EXPECT_EQ(text(pay.object(), "MainUIPanel/One/Coins"), "3") << "2300 missing cost 3 diamonds";
+    EXPECT_EQ(text(pay.object(), "MainUIPanel/One/OneDiamonds"), "3") << "2300 missing cost 3 diamonds";
     click(pay.object(), "MainUIPanel/Buy");
     EXPECT_EQ(scene->count("diamond shop"), 1);
     EXPECT_FALSE(pay.object().activeSelf());
@@ -119,7 +119,7 @@ TEST_F(ShopUpgrades, ASmallShortfallIsPaidWithOneAdADayAndNothingElseIsTaken) {
     ads->rewardReady = true;
     slot().activeMoney = 1000;
     config().activeCoins = 40;
-    click(row(4), "Buy");
+    click(row(4), "Upgrade4Buy");
     BuyPanelActions& pay = payPanel();
     ASSERT_TRUE(shown(pay.object(), "MainUIPanel/Ads")) << "2 diamonds may be an ad";
     click(pay.object(), "MainUIPanel/Ads");
@@ -129,7 +129,7 @@ TEST_F(ShopUpgrades, ASmallShortfallIsPaidWithOneAdADayAndNothingElseIsTaken) {
     EXPECT_EQ(slot().activeMaxMineralsNumber, Config::MAX_LOAD_ITEMS[1]);
     EXPECT_FALSE(pay.object().activeSelf());
 
-    click(row(6), "Buy");
+    click(row(6), "Upgrade6Buy");
     EXPECT_TRUE(pay.object().activeSelf());
     EXPECT_FALSE(shown(pay.object(), "MainUIPanel/Ads")) << "the day's free purchase is used";
     click(pay.object(), "MainUIPanel/Cancel");
@@ -140,7 +140,7 @@ TEST_F(ShopUpgrades, AFailedAdKeepsThePanelOpenAndChangesNothing) {
     ads->rewardReady = true;
     ads->watchToTheEnd = false;
     slot().activeMoney = 0;
-    click(row(1), "Buy");
+    click(row(1), "Upgrade1Buy");
     BuyPanelActions& pay = payPanel();
     click(pay.object(), "MainUIPanel/Ads");
     EXPECT_TRUE(pay.object().activeSelf());
@@ -153,17 +153,17 @@ TEST_F(ShopUpgrades, AFailedAdKeepsThePanelOpenAndChangesNothing) {
 TEST_F(ShopUpgrades, SpendingHalfTheMoneyOffersItBackOncePerRun) {
     ads->rewardReady = true;
     slot().activeMoney = 2300;
-    click(row(7), "Buy");
+    click(row(7), "Upgrade7Buy");
     auto* offer = NeedMoreMoneyDailog::create();
     ASSERT_TRUE(offer->object().activeSelf()) << "the whole purse was spent";
-    EXPECT_EQ(text(offer->object(), "MainUIPanel/Amount/Money"), "2300");
+    EXPECT_EQ(text(offer->object(), "MainUIPanel/Amount/Refund"), "2300");
     click(offer->object(), "MainUIPanel/Watch");
     ASSERT_EQ(scene->rewards.size(), 1u);
     EXPECT_EQ(scene->rewards[0][0].toAdd, 2300) << "the full price comes back";
     EXPECT_EQ(scene->rewards[0][0].rewardType, RewardType::REWARD_MONEY);
 
     slot().activeMoney = 5400;
-    click(row(7), "Buy");
+    click(row(7), "Upgrade7Buy");
     frame();
     EXPECT_EQ(NeedMoreMoneyDailog::create()->object().activeSelf(), false) << "once a run";
 }
@@ -176,7 +176,7 @@ TEST_F(ShopUpgrades, ANewLookFollowsTheLevelThresholdEvenWhenTheShopClosesAtOnce
     scene->storedLevel = 0;
     slot().activeMoney = 2300;
     shop->onShow();
-    click(row(9), "Buy");
+    click(row(9), "Upgrade9Buy");
     EXPECT_EQ(scene->count("rebuild"), 1);
     shop->onClickClose();
     EXPECT_FALSE(row(9).activeInHierarchy());

@@ -81,10 +81,21 @@ TEST_F(Arrows, arrowKeysAndLettersHoldTwoArrowsAtOnce) {
     EXPECT_EQ(manager->getXAxis(), 0);
     EXPECT_EQ(manager->getYAxis(), 0);
 
+    keys.keyDown(platform::Key::Right);
+    frame();
+    MulverInputManager::reset();
+    EXPECT_FALSE(right().isPressed);
+    frame();
+    EXPECT_TRUE(right().isPressed) << "a key held through a reset presses its arrow again";
+
     MulverInputManager::setVisibility(false);
     keys.keyDown(platform::Key::Left);
     frame();
     EXPECT_FALSE(left().isPressed) << "hidden arrows take no keys";
+    EXPECT_FALSE(right().isPressed);
+    MulverInputManager::setVisibility(true);
+    frame();
+    EXPECT_TRUE(left().isPressed) << "a key held while hidden presses once the arrow shows";
 }
 
 /// The arrows over a UI root at the design's size and at full HD: each in its corner, inside the screen and
