@@ -72,7 +72,8 @@ void KVOGridGuiPanelInterface::updateGridToCount(int newCount) {
     if (!grid || gridItemList.empty()) return;
     platform::SceneObject* previous = nullptr;
     // A copy: a fill may destroy cells of the list.
-    const Cells cells = gridItemList;
+    // A snapshot: the delegate may change the list.
+    const Cells cells = gridItemList; // NOLINT(performance-unnecessary-copy-initialization)
     for (std::size_t i = 0; i < cells.size(); ++i) {
         platform::SceneObject* cell = cells[i].get();
         if (!cell) {
@@ -112,7 +113,8 @@ void KVOGridGuiPanelInterface::createGridWith(platform::Grid* grid, platform::Sc
 void KVOGridGuiPanelInterface::updateGridToCount(platform::Grid* grid, Cells& gridItemList, int newCount,
                                                  const OnUpdateButtonDelegate& updateDelegate) {
     if (!grid || gridItemList.empty()) return;
-    const Cells cells = gridItemList;
+    // A snapshot: the delegate may change the list.
+    const Cells cells = gridItemList; // NOLINT(performance-unnecessary-copy-initialization)
     for (std::size_t i = 0; i < cells.size(); ++i) {
         platform::SceneObject* cell = cells[i].get();
         if (!cell) continue;
@@ -130,7 +132,8 @@ void KVOGridGuiPanelInterface::updateGridToCount(platform::Grid* grid, Cells& gr
 void KVOGridGuiPanelInterface::updateGrid(platform::Grid* grid, Cells& gridItemList,
                                           const OnUpdateButtonDelegate& updateDelegate) {
     if (!grid || gridItemList.empty()) return;
-    const Cells cells = gridItemList;
+    // A snapshot: the delegate may change the list.
+    const Cells cells = gridItemList; // NOLINT(performance-unnecessary-copy-initialization)
     for (std::size_t i = 0; i < cells.size(); ++i)
         if (platform::SceneObject* cell = cells[i].get(); cell && updateDelegate) updateDelegate(*cell, int(i));
     grid->reposition();
