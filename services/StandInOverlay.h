@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/UIRoot.h"
 #include "platform/ui/Widget.h"
 
 /// The local stand-ins' own screens (an ad, the store's confirmation) take the place of the platform's
@@ -11,6 +12,7 @@ struct StandInOverlay {
 
     /// Lifts every widget of the panel above the game's screens; once per panel object.
     static void raise(platform::SceneObject& panel) {
+        platform::UIRoot::keepOnTop(panel);
         for (platform::Widget* widget : panel.getAllInChildren<platform::Widget>(true)) widget->depth += DEPTH;
     }
 };

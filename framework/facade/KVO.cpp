@@ -690,6 +690,7 @@ void KVO::startLoadingScreen() {
         return;
     }
     panel->destroyOnHide = false;
+    panel->keepsOnTop = true;
     if (!panel->isActiveAndEnabled()) panel->onShow();
     refreshLoadingScreenAnchors();
 }
@@ -728,6 +729,7 @@ void KVO::startWaitingPanel(platform::Ref<KVOGuiPanelInterface>& panel, const ch
         return;
     }
     panel->destroyOnHide = false;
+    panel->keepsOnTop = true;
     if (!panel->isActiveAndEnabled()) panel->onShow();
 }
 

@@ -5,6 +5,7 @@
 #include "framework/logging/KVOLogController.h"
 #include "platform/animation/Animator.h"
 #include "platform/graphics/SpriteLibrary.h"
+#include "platform/ui/UIRoot.h"
 
 #include <algorithm>
 #include <utility>
@@ -15,6 +16,7 @@ MULVER_REGISTER_COMPONENT(TulvoPanel)
 void KVOGuiPanelInterface::describe(platform::Describe<KVOGuiPanelInterface>& d) {
     d.field("inAnimationName", &KVOGuiPanelInterface::inAnimationName)
         .field("destroyOnHide", &KVOGuiPanelInterface::destroyOnHide)
+        .field("keepsOnTop", &KVOGuiPanelInterface::keepsOnTop)
         .field("removeDelegatesOnHide", &KVOGuiPanelInterface::removeDelegatesOnHide)
         .field("tabBar", &KVOGuiPanelInterface::tabBar)
         .field("btnClose", &KVOGuiPanelInterface::btnClose);
@@ -51,6 +53,8 @@ KVOGuiPanelInterface* KVOGuiPanelInterface::onShow() {
     onShowUpdate();
     updateCounters();
     updateTabs();
+    if (keepsOnTop) platform::UIRoot::keepOnTop(object());
+    platform::UIRoot::raise(object());
     object().setActive(true);
     onShowLateUpdate();
     return this;

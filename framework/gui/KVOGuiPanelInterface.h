@@ -18,7 +18,8 @@ class TulvoButton;
 /// A screen, dialog, tab view or waiting panel: made once from its template through the facade's registry,
 /// then shown and hidden any number of times. A show pushes the panel's id on the facade's stack and runs
 /// the one-time set-up at the first show; the panel answers its opener through one result callback, which
-/// runs on the main thread before the panel hides, at most once per close.
+/// runs on the main thread before the panel hides, at most once per close. A panel shown from hidden is
+/// raised above every panel of its UI root shown before it.
 class KVOGuiPanelInterface : public KVOFunctionsBase {
     MULVER_COMPONENT(KVOGuiPanelInterface, KVOFunctionsBase)
 public:
@@ -28,6 +29,8 @@ public:
     /// The animator state played each time the panel's object becomes active; empty: no open animation.
     std::string inAnimationName;
     bool destroyOnHide = false;
+    /// Draws and takes the pointer above every panel not kept on top, those shown after it included.
+    bool keepsOnTop = false;
     bool removeDelegatesOnHide = true;
     platform::Ref<KVOTabBarProvider> tabBar;
     platform::Ref<TulvoButton> btnClose;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace platform {
 
@@ -15,8 +16,17 @@ MULVER_REGISTER_COMPONENT(UIRoot)
 
 namespace {
 
+struct Raised {
+    Ref<SceneObject> object;
+    std::uint64_t sequence = 0;
+    bool onTop = false;
+};
+
 struct RootRegistry {
     std::vector<Ref<UIRoot>> roots;
+    /// By object; an entry whose object died is stale, whatever now lives at its address.
+    std::unordered_map<const SceneObject*, Raised> raised;
+    std::uint64_t lastRaise = 0;
     int screenWidth = 1024;
     int screenHeight = 768;
 };
@@ -44,18 +54,46 @@ std::optional<Rect> intersect(const std::optional<Rect>& a, const Rect& b) {
     return Rect{x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
 }
 
-void placeBelow(const UIRoot& root, const SceneObject& object, std::optional<Rect> clip,
+Raised* raisedEntry(const SceneObject& object) {
+    auto& raised = registry().raised;
+    auto it = raised.find(&object);
+    if (it == raised.end()) return nullptr;
+    if (it->second.object.get() != &object) {
+        raised.erase(it);
+        return nullptr;
+    }
+    return &it->second;
+}
+
+Raised& raisedEntryFor(SceneObject& object) {
+    if (Raised* entry = raisedEntry(object)) return *entry;
+    auto& raised = registry().raised;
+    std::erase_if(raised, [](const auto& entry) { return !entry.second.object; });
+    Raised& entry = raised[&object];
+    entry.object = Ref<SceneObject>(&object);
+    return entry;
+}
+
+/// Kept-on-top objects above the rest, then the later raise above the earlier.
+std::uint64_t layerOf(const Raised& entry) {
+    constexpr std::uint64_t onTopBit = std::uint64_t(1) << 63;
+    return entry.sequence | (entry.onTop ? onTopBit : 0);
+}
+
+void placeBelow(const UIRoot& root, const SceneObject& object, std::optional<Rect> clip, std::uint64_t layer,
                 std::vector<PlacedWidget>& out) {
     if (!object.isAlive() || !object.activeInHierarchy()) return;
+    if (layer == 0 && &object != &root.object())
+        if (const Raised* entry = raisedEntry(object)) layer = layerOf(*entry);
     std::optional<Rect> childClip = clip;
     for (Widget* widget : object.getAll<Widget>()) {
         if (!widget->enabled()) continue;
         Rect pixels = root.worldRectToPixels(widget->worldRect());
-        out.push_back({widget, pixels, clip});
+        out.push_back({widget, pixels, clip, layer});
         if (widget->clipsChildren) childClip = intersect(childClip, pixels);
     }
     for (std::size_t i = 0; i < object.childCount(); ++i)
-        if (!object.child(i).get<UIRoot>()) placeBelow(root, object.child(i), childClip, out);
+        if (!object.child(i).get<UIRoot>()) placeBelow(root, object.child(i), childClip, layer, out);
 }
 
 void anchorBelow(SceneObject& object) {
@@ -174,11 +212,16 @@ Rect UIRoot::worldRectToPixels(const Rect& world) const {
 
 void UIRoot::updateAnchors() { anchorBelow(object()); }
 
+void UIRoot::raise(SceneObject& object) { raisedEntryFor(object).sequence = ++registry().lastRaise; }
+
+void UIRoot::keepOnTop(SceneObject& object, bool onTop) { raisedEntryFor(object).onTop = onTop; }
+
 std::vector<PlacedWidget> UIRoot::placedWidgets() const {
     std::vector<PlacedWidget> placed;
-    placeBelow(*this, object(), std::nullopt, placed);
-    std::stable_sort(placed.begin(), placed.end(),
-                     [](const PlacedWidget& a, const PlacedWidget& b) { return a.widget->depth < b.widget->depth; });
+    placeBelow(*this, object(), std::nullopt, 0, placed);
+    std::stable_sort(placed.begin(), placed.end(), [](const PlacedWidget& a, const PlacedWidget& b) {
+        return std::pair(a.layer, a.widget->depth) < std::pair(b.layer, b.widget->depth);
+    });
     return placed;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Drawable.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct PlacedWidget {
     Widget* widget = nullptr;
     Rect pixelRect;
     std::optional<Rect> pixelClip;
+    /// The drawing layer of the raised object the widget is in (0: none); see `UIRoot::raise`.
+    std::uint64_t layer = 0;
     bool isClippedAway() const { return pixelClip && !pixelClip->overlaps(pixelRect); }
 };
 
@@ -59,7 +62,15 @@ public:
     /// Places every anchored widget below this root, active or not, parents before children.
     void updateAnchors();
 
-    /// The active widgets below this root, in drawing order (depth, then hierarchy order), with their boxes.
+    /// Puts `object`'s subtree above everything raised before it in its root: the outermost raised object
+    /// between a widget and its root sets the widget's layer, and layers order before depth. Widgets under
+    /// no raised object stay beneath every raised one. Objects kept on top stay above those never kept there.
+    static void raise(SceneObject& object);
+    /// Keeps `object` above every raised object not kept on top, or puts it back among them.
+    static void keepOnTop(SceneObject& object, bool onTop = true);
+
+    /// The active widgets below this root, in drawing order (layer, depth, then hierarchy order), with their
+    /// boxes.
     std::vector<PlacedWidget> placedWidgets() const;
 
     void draw(DrawContext& context) override;

@@ -62,6 +62,7 @@ void TutorialGui::onShowTutorial(TutorialType type) {
         if (TutorialMulverActions* script = ref.get()) script->object().setActive(false);
     if (platform::SceneObject* blocker = unclicableBackground.get())
         blocker->setActive(type != TutorialType::TUTORIAL_START);
+    keepsOnTop = true;
     onShow();
     TutorialMulverActions* script = lesson(type);
     if (!script) {

@@ -230,3 +230,35 @@ TEST_F(PanelLifeCycle, EveryShowOfAShopRefreshesTheInternetFlagWithoutWaiting) {
     EXPECT_TRUE(KVOConst::isInternetConnection) << "a show of an open shop probes again";
     shop->onHide();
 }
+
+TEST_F(PanelLifeCycle, APanelShownLaterIsHitAboveTheOpenOnesUnlessOneIsKeptOnTop) {
+    for (auto [name, depth] : {std::pair("Shop", 50), std::pair("Reward", 1), std::pair("Lesson", 2)}) {
+        auto& widget = addTemplate(name).add<platform::Widget>();
+        widget.size = {1024, 768};
+        widget.depth = depth;
+        widget.receivesEvents = true;
+    }
+    ProbePanel* shop = make("Shop");
+    ProbePanel* reward = make("Reward");
+    ProbePanel* lesson = make("Lesson");
+    ASSERT_TRUE(shop && reward && lesson);
+    const platform::Vec2 centre{512, 384};
+    auto hit = [&] {
+        platform::SceneObject* o = input.hitTest(centre);
+        return o ? o->name() : std::string();
+    };
+    shop->onShow();
+    reward->onShow();
+    EXPECT_EQ(hit(), "Reward") << "shown over the open shop, whatever the depths";
+    reward->onHide();
+    EXPECT_EQ(hit(), "Shop");
+    reward->onShow();
+    shop->onShow();
+    EXPECT_EQ(hit(), "Reward") << "a show of an open panel only refreshes it";
+
+    lesson->keepsOnTop = true;
+    lesson->onShow();
+    shop->onHide();
+    shop->onShow();
+    EXPECT_EQ(hit(), "Lesson") << "the lesson stays above a panel opened after it";
+}
