@@ -1,0 +1,20 @@
+#include "tests/app/DriveScript.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(MissionsPlaythrough, AMissionLevelIsClaimedByClicks) {
+    app::TemporaryFolder scratch{"mulver-drive-missions"};
+    app::TemporaryFolder data{"mulver-drive-missions-data"};
+    const fs::path folder =
+        testing_support::runDriveScript("play_missions.drive", scratch, data.path(), std::chrono::seconds(420));
+    for (const char* shot : {"missions_tab", "mission_reward"})
+        EXPECT_TRUE(fs::exists(folder / (std::string(shot) + ".png"))) << shot;
+}
+
+} // namespace
