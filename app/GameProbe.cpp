@@ -33,6 +33,7 @@ std::optional<ActionButtonType> itemOf(std::string_view key) {
     if (key == "bombs") return ActionButtonType::BombSmall;
     if (key == "hugebombs") return ActionButtonType::BombHuge;
     if (key == "holders") return ActionButtonType::WoodHolder;
+    if (key == "teleports") return ActionButtonType::Teleport;
     return std::nullopt;
 }
 
@@ -75,15 +76,16 @@ std::optional<std::string> cellProblem(int column, int row) {
 } // namespace
 
 const std::vector<std::string>& readableKeys() {
-    static const std::vector<std::string> keys{
-        "fuel",    "life", "money", "diamonds",  "column",  "row",    "timescale", "backpack", "boss", "world", "slot",
-        "digging", "dead", "bombs", "hugebombs", "holders", "flying", "x",         "y",        "vx",   "vy"};
+    static const std::vector<std::string> keys{"fuel",      "life",     "money",     "diamonds", "column",    "row",
+                                               "timescale", "backpack", "boss",      "world",    "slot",      "digging",
+                                               "dead",      "bombs",    "hugebombs", "holders",  "teleports", "flying",
+                                               "x",         "y",        "vx",        "vy"};
     return keys;
 }
 
 const std::vector<std::string>& settableKeys() {
-    static const std::vector<std::string> keys{"fuel",     "life",  "money",     "diamonds",
-                                               "backpack", "bombs", "hugebombs", "holders"};
+    static const std::vector<std::string> keys{"fuel",  "life",      "money",   "diamonds", "backpack",
+                                               "bombs", "hugebombs", "holders", "teleports"};
     return keys;
 }
 

@@ -338,6 +338,8 @@ set cell 40 3 44
 expect cell 40 3 44
 set cell 40 3 101
 expect cell 40 3 101
+set teleports 3
+expect game teleports 3
 frames 2
 expect game fuel 40
 )";
@@ -346,5 +348,5 @@ expect game fuel 40
         {"--script", script.string(), "--data-dir", (folder.path() / "data").string()},
         {{"MULVER_CONTENT_DIR", std::string(MULVER_SOURCE_CONTENT_DIR)}}, std::chrono::seconds(240));
     EXPECT_EQ(run.code, 1) << run.output;
-    EXPECT_NE(run.output.find("probe.drive:26: game fuel is 42.5, not 40"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("probe.drive:28: game fuel is 42.5, not 40"), std::string::npos) << run.output;
 }
