@@ -17,6 +17,7 @@
 #include "platform/ui/Label.h"
 #include "tests/support/LogCapture.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,6 +30,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace platform;
@@ -292,4 +294,35 @@ TEST_F(Content, NoLabelTextIsClippedInAnyLanguage) {
         }
     }
     EXPECT_EQ(report(failures), "");
+}
+
+TEST(ContentScenes, EachGameScenesMineralPicturesAreIndexedByCellCode) {
+    // scene file, world art name, minerals, treasures
+    const std::vector<std::tuple<std::string, std::string, int, int>> worlds{
+        {"Grass.xml", "grass", 29, 6}, {"Ice.xml", "ice", 20, 9}, {"Cloud.xml", "cloud", 20, 9}};
+    for (const auto& [file, art, minerals, treasures] : worlds) {
+        std::ifstream in(contentFolder / "scenes" / file);
+        std::stringstream text;
+        text << in.rdbuf();
+        std::smatch found;
+        const std::string scene = text.str();
+        ASSERT_TRUE(std::regex_search(scene, found, std::regex(" mineralTexture=\"([^\"]*)\""))) << file;
+        std::vector<std::string> table;
+        std::stringstream entries(found[1].str());
+        for (std::string entry; std::getline(entries, entry, ';');) table.push_back(entry);
+        if (!found[1].str().empty() && found[1].str().back() == ';') table.push_back("");
+        ASSERT_EQ(table.size(), 52u) << file;
+        auto at = [&](int code) { return table[std::size_t(code)]; };
+        EXPECT_EQ(at(int(MineralType::mineral_0)), "minerals/" + art + "_00") << file;
+        EXPECT_EQ(at(minerals - 1), fmt::format("minerals/{}_{:02}", art, minerals - 1)) << file;
+        EXPECT_EQ(at(minerals), "") << file;
+        EXPECT_EQ(at(int(MineralType::mineral_coins)), "minerals/diamond") << file;
+        EXPECT_EQ(at(int(MineralType::mineral_tresure_0)), "treasures/" + art + "_00") << file;
+        EXPECT_EQ(at(int(MineralType::mineral_tresure_0) + treasures - 1),
+                  fmt::format("treasures/{}_{:02}", art, treasures - 1))
+            << file;
+        EXPECT_EQ(at(int(MineralType::mineral_lawa_0)), "hazards/lava_0") << file;
+        EXPECT_EQ(at(int(MineralType::mineral_gas_0)), "hazards/gas_0") << file;
+        EXPECT_EQ(at(50), "ui/mineral_unknown") << file;
+    }
 }
