@@ -143,8 +143,11 @@ struct KilledFolder {
 TEST(KillDuringSave, TwoHundredKillsAroundSavesLoseNoSlot) {
     app::TemporaryFolder folder{"mulver-kill-during-save"};
     std::vector<KilledFolder> killed;
-    for (int i = 0; i < folders; ++i)
-        killed.push_back({folder.path() / ("data" + std::to_string(i)), std::mt19937_64(std::uint64_t(7 + i))});
+    for (int i = 0; i < folders; ++i) {
+        KilledFolder& one = killed.emplace_back();
+        one.data = folder.path() / ("data" + std::to_string(i));
+        one.random.seed(std::uint64_t(7 + i));
+    }
     // The folders are killed side by side, each by its own thread and seed, so each repeats its kills.
     std::mutex reading;
     std::vector<std::thread> threads;
