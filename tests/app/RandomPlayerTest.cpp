@@ -54,6 +54,8 @@ TEST_P(RandomPlay, NoErrorNoNegativeBalanceAndNoPauseWithoutAWayOut) {
     const std::uint64_t seed = GetParam();
     // The player cancels purchases in the stand-in store, and the store logs every cancel as a failed purchase.
     const testing_support::ExpectLog cancelled{"reason: UserCancelled"};
+    // It also makes the data folder refuse writes for a while; each save that fails then says so.
+    const testing_support::ExpectLog failedSave{"Save failed: "};
     ASSERT_TRUE(player->settle()) << "seed " << seed << ": the start-up never ended";
     if (seed % 2 == 0) {
         ASSERT_TRUE(app::startNewGame(int((seed / 2 + 2) % 3), 1));
