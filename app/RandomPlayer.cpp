@@ -277,7 +277,9 @@ std::string RandomPlayer::disturbService() {
         behaviours.emplace_back("native host", &host->behaviour);
     if (behaviours.empty()) return "no service";
 
-    auto [name, behaviour] = behaviours[std::size_t(below(int(behaviours.size())))];
+    const auto& chosen = behaviours[std::size_t(below(int(behaviours.size())))];
+    const auto name = chosen.first;
+    auto* const behaviour = chosen.second;
     restore_.emplace_back(behaviour, [behaviour, was = *behaviour] { *behaviour = was; });
     using Answer = platform::StandInBehaviour::Answer;
     constexpr std::array answers{Answer::Succeed, Answer::Fail, Answer::Silent};
@@ -287,6 +289,10 @@ std::string RandomPlayer::disturbService() {
     behaviour->delayFrames = 1 + below(chance(0.3) ? 600 : 30);
     return std::string(name) + " " + answerNames[std::size_t(answer)] + " after " +
            std::to_string(behaviour->delayFrames) + " frames";
+}
+
+bool expectedWhileProvoked(std::string_view line) {
+    return line.find("reason: UserCancelled") != std::string_view::npos || line.starts_with("Save failed: ");
 }
 
 int playRandomly(std::uint64_t seed, double minutes) {
@@ -345,6 +351,7 @@ int playRandomly(std::uint64_t seed, double minutes) {
                     seen.swap(errors);
                 }
                 for (const auto& line : seen) {
+                    if (expectedWhileProvoked(line)) continue;
                     std::fprintf(stderr, "random %llu step %llu (%s, %.1f s): error logged: %s\n",
                                  static_cast<unsigned long long>(seed), static_cast<unsigned long long>(player.steps()),
                                  done.c_str(), player.seconds(), line.c_str());

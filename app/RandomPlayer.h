@@ -9,6 +9,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -83,5 +84,9 @@ private:
 /// Plays `seed` from a first launch for `minutes` of game time on the content folder, printing each step that broke
 /// a rule or logged an error; answers 0 for a clean run, 1 otherwise. mulver-drive's `--random SEED MINUTES`.
 int playRandomly(std::uint64_t seed, double minutes);
+
+/// Error lines that the player provokes on purpose and that are no fault: the stand-in store logs each
+/// purchase it cancels, and each save says so while the data folder refuses writes.
+bool expectedWhileProvoked(std::string_view line);
 
 } // namespace app

@@ -19,8 +19,19 @@
 // the game cannot start), 2 for a bad command line or a script that does not read.
 int main(int argc, char** argv) {
     // Long random runs by hand: mulver-drive --random SEED MINUTES.
-    if (argc == 4 && std::string_view(argv[1]) == "--random")
-        return app::playRandomly(std::strtoull(argv[2], nullptr, 10), std::atof(argv[3]));
+    if (argc >= 2 && std::string_view(argv[1]) == "--random") {
+        char* seedEnd = nullptr;
+        char* minutesEnd = nullptr;
+        const auto seed = argc == 4 ? std::strtoull(argv[2], &seedEnd, 10) : 0;
+        const double minutes = argc == 4 ? std::strtod(argv[3], &minutesEnd) : 0;
+        if (argc != 4 || *argv[2] == '-' || seedEnd == argv[2] || *seedEnd != '\0' || minutesEnd == argv[3] ||
+            *minutesEnd != '\0' || !(minutes > 0)) {
+            std::fputs("mulver-drive: --random needs a seed (a whole number) and the minutes of game time to play\n",
+                       stderr);
+            return 2;
+        }
+        return app::playRandomly(seed, minutes);
+    }
     const auto environment = app::processEnvironment();
     const auto parsed = app::parseOptions(app::Program::Drive, app::argumentsOf(argc, argv), environment);
     if (!parsed.options) {
