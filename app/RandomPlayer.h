@@ -85,8 +85,8 @@ private:
 /// a rule or logged an error; answers 0 for a clean run, 1 otherwise. mulver-drive's `--random SEED MINUTES`.
 int playRandomly(std::uint64_t seed, double minutes);
 
-/// Error lines that the player provokes on purpose and that are no fault: the stand-in store logs each
-/// purchase it cancels, and each save says so while the data folder refuses writes.
+/// Error lines that the player provokes on purpose and that are no fault: the store logs each purchase that
+/// the stand-in cancels or fails, and each save says so while the data folder refuses writes.
 bool expectedWhileProvoked(std::string_view line);
 
 } // namespace app
