@@ -6,6 +6,7 @@
 #include "game/screens/dialogs/RespawnUI.h"
 #include "game/screens/dialogs/TeleportToBaseActions.h"
 #include "game/screens/hud/AchievementPanelScript.h"
+#include "game/screens/hud/RefreshableABScript.h"
 #include "game/screens/hud/SpecialUserPacks.h"
 #include "game/screens/tutorials/TutorialGui.h"
 #include "game/screens/tutorials/TutorialMulverActions.h"
@@ -14,8 +15,10 @@
 #include "platform/graphics/Renderer.h"
 #include "platform/graphics/SpriteLibrary.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UIRoot.h"
 #include "tests/game/screens/hud/HudFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -121,6 +124,40 @@ TEST_P(HudLook, TheHudFitsTheScreenWithoutOverlaps) {
             EXPECT_FALSE(r.overlaps(box(hud.object(), parts[j]))) << parts[i] << " and " << parts[j];
     }
     shoot("hud");
+}
+
+TEST_P(HudLook, ACoolingSlotDimsItsPictureAndKeepsItsCountWhole) {
+    save->activeButtonActions = std::vector<std::uint8_t>{0, 2, 255};
+    save->activeAction = std::vector<std::int16_t>{2, 0, 1, 0, 0, 0, 0};
+    auto& hud = showHud();
+    frames(3);
+    for (int type = 0; type < 7; ++type)
+        EXPECT_TRUE(sprites.exists(GameScreenServices::get().actionSprite(type))) << "the picture of item " << type;
+    auto& slot = *hud.gameActionsScript->actionButtons[0];
+    slot.onRunAction();
+    frames(20);
+    ASSERT_TRUE(slot.refreshButton->object().activeInHierarchy());
+    // Drawn bottom to top: the item's picture, the cooldown over it, the count on its plate above both.
+    platform::UIRoot* root = nullptr;
+    for (platform::SceneObject* o = &slot.object(); o && !root; o = o->parent()) root = o->get<platform::UIRoot>();
+    ASSERT_NE(root, nullptr);
+    std::vector<const platform::Widget*> order;
+    for (const auto& placed : root->placedWidgets()) order.push_back(placed.widget);
+    auto at = [&](const platform::Widget* w) { return std::ranges::find(order, w) - order.begin(); };
+    const platform::Widget* count = slot.numberOfItems.get();
+    const platform::Widget* plate = slot.object().findChild("Count/Plate")->get<platform::Widget>();
+    EXPECT_LT(at(slot.spriteButton.get()), at(slot.refreshButton.get()));
+    EXPECT_LT(at(slot.refreshButton.get()), at(plate));
+    EXPECT_LT(at(plate), at(count));
+    EXPECT_EQ(slot.numberOfItems->text, "1");
+    EXPECT_TRUE(slot.numberOfItems->processText().fits);
+    const auto inner = slot.object().get<platform::Widget>()->worldRect();
+    const auto countBox = box(slot.object(), "Count/Plate");
+    EXPECT_TRUE(inner.contains({countBox.x, countBox.y}) && inner.contains({countBox.xMax(), countBox.yMax()}))
+        << "the count's plate stays inside its slot";
+    EXPECT_FALSE(hud.gameActionsScript->actionButtons[2]->numberOfItems->object().activeSelf())
+        << "an empty slot shows no count plate";
+    shoot("slot-cooldown");
 }
 
 TEST_P(HudLook, TheStartLessonLeavesTheHudAndTheMulverInSight) {
