@@ -14,6 +14,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/graphics/SpriteLibrary.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UIRoot.h"
 #include "tests/game/screens/hud/HudFixture.h"
@@ -192,6 +193,49 @@ TEST_P(HudLook, TheStartLessonLeavesTheHudAndTheMulverInSight) {
         expectReadable(step);
         shoot("start-lesson-" + std::to_string(i));
         gui->onGoNextWithTutorial();
+    }
+}
+
+TEST_P(HudLook, TheLessonBoxesStandClearOfTheHudAndOfWhatTheyOpen) {
+    save->activeButtonActions = std::vector<std::uint8_t>{0, 3, 255};
+    save->activeAction = std::vector<std::int16_t>{2, 1, 1, 4, 0, 1};
+    scene->rewardAd = true;
+    auto& hud = showHud();
+    auto& mulver = platform::SceneObject::create("Mulver");
+    scene->mulver = &mulver;
+    scene->nearestBuilt = {30, 20};
+    hud.updateBtnStackVisibility(true);
+    hud.showShoopButton();
+    TutorialGui* gui = TutorialGui::create();
+    ASSERT_NE(gui, nullptr);
+    const char* parts[] = {"Stats",     "Top",        "Buttons", "BaseButtons", "Compass",
+                           "RewardAds", "QuickSlots", "Stuck",   "Packs"};
+    for (auto type :
+         {TutorialType::TUTORIAL_SELL_MINERALS, TutorialType::TUTORIAL_LOW_LIFE, TutorialType::TUTORIAL_LOW_FUEL}) {
+        KVOUtils::updateTime(0);
+        gui->onShowTutorial(type);
+        const auto& steps = gui->allTutorials.at(std::size_t(type))->tutorialArray;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            frames(30);
+            auto& step = steps[i]->object();
+            ASSERT_TRUE(step.activeInHierarchy()) << int(type) << " " << i;
+            const auto lessonBox = box(step, "Place/Box");
+            for (const char* part : parts)
+                if (hud.object().activeInHierarchy() && hud.object().findChild(part)->activeInHierarchy())
+                    EXPECT_FALSE(lessonBox.overlaps(box(hud.object(), part)))
+                        << "lesson " << int(type) << " step " << i << " and " << part;
+            // Nor does it cover a button of a panel or dialog that the lesson opened.
+            for (auto* root : platform::UIRoot::inDrawOrder())
+                for (const auto& placed : root->placedWidgets()) {
+                    const platform::SceneObject& o = placed.widget->object();
+                    if (!o.get<platform::Button>() || o.isChildOf(gui->object()) || o.isChildOf(hud.object())) continue;
+                    EXPECT_FALSE(lessonBox.overlaps(placed.widget->worldRect()))
+                        << "lesson " << int(type) << " step " << i << " and the button " << o.name();
+                }
+            expectReadable(step);
+            shoot("lesson-" + std::to_string(int(type)) + "-" + std::to_string(i));
+            gui->onGoNextWithTutorial();
+        }
     }
 }
 
