@@ -292,7 +292,8 @@ std::string RandomPlayer::disturbService() {
 }
 
 bool expectedWhileProvoked(std::string_view line) {
-    return line.find("Product purchase failed for ") != std::string_view::npos || line.starts_with("Save failed: ");
+    return line.find("Product purchase failed for ") != std::string_view::npos || line.starts_with("Save failed: ") ||
+           line.find("Error message: placeholder network: ") != std::string_view::npos;
 }
 
 int playRandomly(std::uint64_t seed, double minutes) {
