@@ -410,7 +410,9 @@ bool MulverMove::digDown(int fieldX, int fieldY, Field* fieldToDig) {
     isDigging = true;
     if (platform::Rigidbody* body = playerRigidbody.get()) body->setVelocity({});
     const platform::Vec2 tileAt = tile->object().position();
-    player->setPosition({tileAt.x, player->position().y});
+    // The tween below carries the Mulver over to the cell's centre as it sinks in. Put there at once, it would
+    // jump up to half a cell sideways, and the follow camera would take the jump for a drive and swing its full
+    // look-ahead that way.
     const float duration =
         DigLogic::getDigDuration(lastMineral, RuvOruz::game() ? RuvOruz::game()->activeDiggSpeed : 1);
     setPlayerPhisicsState(false);

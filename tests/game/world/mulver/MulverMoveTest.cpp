@@ -4,6 +4,7 @@
 #include "game/state/rules/PlayerLogic.h"
 #include "game/world/mulver/MulverAnimations.h"
 #include "game/world/mulver/PlayerIsFlyingOrDrivingScript.h"
+#include "platform/physics/Rigidbody.h"
 
 #include <cmath>
 
@@ -130,6 +131,40 @@ TEST_P(MulverDigging, aClimbKeepsToTheEngineLimitCoastsAsGravityAllowsAndDownBra
 
     climbToTheLimit();
     EXPECT_NEAR(rise(), limit * limit / (2 * 9.81f), 0.1f) << "let go, only gravity slows the climb";
+}
+
+TEST_P(MulverDigging, aDigDownFromOffCentreGlidesIntoTheCellWithoutASidewaysJump) {
+    startOnGround();
+    const float centre = floorOf(50, row()).x;
+    player->getRigidbody()->setPosition(position() + platform::Vec2{0.45f, 0});
+    run(0.3f);
+    ASSERT_EQ(move().getPlayerFieldX(), 50);
+    ASSERT_GT(position().x, centre + 0.4f);
+
+    float widestStep = 0;
+    float lastX = position().x;
+    auto sidewaysStep = [&] {
+        widestStep = std::max(widestStep, std::fabs(position().x - lastX));
+        lastX = position().x;
+    };
+    press('D');
+    ASSERT_GE(runUntil(
+                  [&] {
+                      sidewaysStep();
+                      return move().isDigging;
+                  },
+                  0.2f),
+              0);
+    release('D');
+    runUntil(
+        [&] {
+            sidewaysStep();
+            return !move().isDigging;
+        },
+        2);
+    // The follow camera swings its look-ahead at any sideways step of more than 0.1 in a frame.
+    EXPECT_LT(widestStep, 0.02f);
+    EXPECT_NEAR(position().x, centre, 1e-3f) << "the dig ends in the middle of the cell";
 }
 
 TEST_P(MulverDigging, heldSidewaysArrowsChainDigsLeftAndThenRight) {
