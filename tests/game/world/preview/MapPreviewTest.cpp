@@ -3,6 +3,7 @@
 #include "game/state/RuvOruz.h"
 #include "game/world/cells/WorldGenerator.h"
 #include "game/world/preview/MapCellLook.h"
+#include "game/world/preview/MapFieldScript.h"
 #include "game/world/preview/MapTouchMovableCamera.h"
 #include "game/world/preview/MapWorld.h"
 #include "platform/core/Random.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -191,6 +193,96 @@ TEST_F(GeneratedWorld, TheOpenMapRefillsAroundItsCameraAndStopsTheGame) {
     EXPECT_TRUE(mainCamera.activeSelf());
     EXPECT_FALSE(map.isOpened());
     EXPECT_FLOAT_EQ(map.refreshRate(), MapWorld::CLOSED_RATE);
+}
+
+/// The rasterisations held by the sprites of the scene's sprite renderers, each sprite counted once.
+std::size_t rastersInScene() {
+    std::vector<platform::Sprite> seen;
+    std::size_t held = 0;
+    for (const SceneObject* root : platform::Engine::current().allRoots())
+        for (const auto* renderer : root->getAllInChildren<platform::SpriteRenderer>(true)) {
+            const platform::Sprite& drawn = renderer->sprite.sprite();
+            if (!drawn || std::ranges::find(seen, drawn) != seen.end()) continue;
+            seen.push_back(drawn);
+            held += drawn.cachedSizes();
+        }
+    return held;
+}
+
+// The map camera draws the scenery and the map cells at half the game's scale. Those pictures are made
+// ahead, one a frame while the map is closed, so that opening the map makes none; a new window size
+// makes them again.
+TEST_F(GeneratedWorld, ThePicturesTheOpenMapDrawsAreMadeAheadOneAFrame) {
+    platform::SpriteLibrary sprites{MULVER_SOURCE_CONTENT_DIR "/sprites"};
+    platform::Renderer renderer;
+    renderer.createOffscreen(1024, 768);
+    engine.addModule(renderer);
+    generate(0);
+    const platform::Vec2 at{1.28f * 50, -1.28f * 20};
+    auto& mulver = SceneObject::create("Mulver");
+    mulver.setPosition(at);
+    auto& mainCamera = SceneObject::create("Main");
+    mainCamera.setTag("MainCamera");
+    mainCamera.add<platform::Camera>().orthographicSize = 3.5f;
+    mainCamera.setPosition(at);
+    auto sprite = [](SceneObject& parent, const char* name, const char* picture, platform::Vec2 size) {
+        auto& drawn = SceneObject::create(name, &parent).add<platform::SpriteRenderer>();
+        drawn.sprite = picture;
+        drawn.size = size;
+        return Ref(&drawn);
+    };
+    auto& scenery = SceneObject::create("Scenery");
+    scenery.setPosition(at);
+    sprite(scenery, "Hills", "backgrounds/grass_far", {16, 8});
+    sprite(scenery, "Earth", "backgrounds/grass_wall_0", {16, 10});
+    auto& mapObject = SceneObject::create("Map");
+    mapObject.setActive(false);
+    auto& cells = SceneObject::create("Cells", &mapObject);
+    auto& cell = SceneObject::create("Cell", &mapObject);
+    auto& script = cell.add<MapFieldScript>();
+    script.mBackground = Ref(&SceneObject::create("Back", &cell));
+    sprite(*script.mBackground, "Wall", "tiles/grass_tunnel", {1.28f, 1.28f});
+    script.mField = sprite(cell, "Ground", "tiles/grass_ground", {1.28f, 1.28f});
+    script.mMineral = sprite(cell, "Mineral", "", {1.28f, 1.28f});
+    auto& mapCamera = SceneObject::create("MapCamera");
+    auto& mapView = mapCamera.add<platform::Camera>();
+    mapView.orthographicSize = 7;
+    mapCamera.setActive(false);
+    auto& map = mapObject.add<MapWorld>();
+    map.mapWorld = Ref(&cells);
+    map.playerObject = Ref(&SceneObject::create("Marker"));
+    map.realPlayerObject = Ref(&mulver);
+    map.movableObject = Ref(&mapCamera);
+    map.oneField = Ref(&cell);
+    mapObject.setActive(true);
+
+    for (const platform::Vec2 window : {platform::Vec2{1024, 768}, platform::Vec2{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(int(window.x)) + "x" + std::to_string(int(window.y)));
+        renderer.setOutputSize(int(window.x), int(window.y));
+        engine.runFrame(1.f / 60);
+        int frames = 0;
+        for (std::size_t held = rastersInScene(); !map.warmUpState().doneFor(mapView) && frames < 500; ++frames) {
+            engine.runFrame(1.f / 60);
+            const std::size_t now = rastersInScene();
+            ASSERT_LE(now, held + 1) << "more than one picture in a frame";
+            held = now;
+        }
+        ASSERT_TRUE(map.warmUpState().doneFor(mapView));
+        // The hills, the earth, the cell's wall and ground, and the map's pictures of the grass world.
+        EXPECT_GT(map.warmUpState().plannedJobs().size(), 30u);
+        EXPECT_GT(frames, 20) << "one picture a frame";
+
+        // The frame draws through the renderer: the map camera now, the game's camera no more.
+        map.enableMapPreview();
+        const std::size_t before = rastersInScene();
+        engine.runFrame(1.f / 60);
+        EXPECT_EQ(rastersInScene(), before) << "the open map made pictures";
+        const std::size_t shownMinerals = std::ranges::count_if(map.arrayFields, [](const auto& column) {
+            return std::ranges::any_of(column, [](const auto& c) { return c->look().kind == Kind::Mineral; });
+        });
+        EXPECT_GT(shownMinerals, 0u);
+        map.disableMapPreview();
+    }
 }
 
 TEST(MapCamera, DragsWithTheFingerAndStaysInTheWorld) {
