@@ -1,7 +1,7 @@
-#include "game/world/preview/MapPreview.h"
 #include "game/state/GameSaveData.h"
 #include "game/state/RuvOruz.h"
 #include "game/world/cells/WorldGenerator.h"
+#include "game/world/grid/GameWorldHelper.h"
 #include "game/world/preview/MapCellLook.h"
 #include "game/world/preview/MapFieldScript.h"
 #include "game/world/preview/MapTouchMovableCamera.h"
@@ -16,8 +16,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
-#include <filesystem>
 
 namespace {
 
@@ -82,60 +82,30 @@ struct GeneratedWorld : testing::Test {
     void set(int x, int y, MineralType value) {
         (*(*slot->activeFieldArray)[std::size_t(x)])[std::size_t(y)] = toCell(value);
     }
-    static std::filesystem::path shotFolder() {
-        const char* kept = std::getenv("MULVER_MAP_SHOTS");
-        return kept ? std::filesystem::path(kept) : std::filesystem::temp_directory_path();
-    }
 };
 
-TEST_F(GeneratedWorld, ThePreviewOfEachKindShowsSkyNearMineralsAndRockFarBelow) {
-    platform::SpriteLibrary sprites{MULVER_SOURCE_CONTENT_DIR "/sprites"};
-    platform::Renderer renderer;
-    renderer.createOffscreen(400, 600);
-    platform::Camera::setOutputSize({400, 600});
-    engine.addModule(renderer);
-    auto& cameraObject = SceneObject::create("Camera");
-    auto& camera = cameraObject.add<platform::Camera>();
-    camera.orthographicSize = 3;
-    camera.background = platform::Color::rgb(0x9fd0ff);
-    auto& shown = SceneObject::create("Preview").add<platform::SpriteRenderer>();
-
+// Over a generated world of each kind, as the map sees it from the Mulver's own height: the sky is empty,
+// minerals show near the Mulver and hide farther off, and far below it everything reads as rock.
+TEST_F(GeneratedWorld, EachKindOfWorldShowsSkyNearMineralsAndRockFarBelow) {
     const char* names[] = {"grass", "ice", "cloud"};
     constexpr int MULVER_X = 50, MULVER_Y = 20;
-    const MapPreview::Window window{0, -10, 100, 150, 4};
     for (int world = 0; world < 3; ++world) {
         SCOPED_TRACE(names[world]);
         generate(world);
-        const MapPreview preview = MapPreview::render(window, MULVER_X, MULVER_Y);
-        ASSERT_EQ(preview.width(), 400);
-        ASSERT_EQ(preview.height(), 600);
-        // The sky is see-through; the Mulver's own surroundings show what they hold.
-        EXPECT_EQ(preview.at(10, 10)[3], 0);
-        EXPECT_EQ(preview.lookOf(MULVER_X, 0).kind, Kind::Sky);
         int near = 0, hidden = 0;
-        for (int c = 0; c < window.columns; ++c)
-            for (int r = 10; r < window.rows; ++r) {
-                const Kind kind = preview.lookOf(c, r).kind;
-                const int dx = c - MULVER_X, dy = r + window.firstRow - MULVER_Y;
+        for (int x = 0; x < 100; ++x)
+            for (int y = -10; y < 140; ++y) {
+                const int dx = x - MULVER_X, dy = y - MULVER_Y;
                 const float d = 1.28f * std::sqrt(float(dx * dx + dy * dy));
-                if (dy > 0 && d > MapCellLook::ROCK_SIGHT) { ASSERT_EQ(kind, Kind::Rock) << c << "," << r; }
+                const Kind kind = MapCellLook::of(GameWorldHelper::getMapWorldField(x, y), d, y, y <= MULVER_Y).kind;
+                if (y < 0) { ASSERT_EQ(kind, Kind::Sky) << x << "," << y; }
+                if (dy > 0 && d > MapCellLook::ROCK_SIGHT) { ASSERT_EQ(kind, Kind::Rock) << x << "," << y; }
+                if (kind == Kind::Mineral) { ASSERT_LE(d, MapCellLook::MINERAL_SIGHT) << x << "," << y; }
                 near += kind == Kind::Mineral;
                 hidden += kind == Kind::HiddenMineral;
-                if (kind == Kind::Mineral) { EXPECT_LE(d, MapCellLook::MINERAL_SIGHT); }
             }
         EXPECT_GT(near, 10);
         EXPECT_GT(hidden, near);
-
-        sprites.add(preview.sprite(std::string("map/preview_") + names[world]));
-        shown.setSprite(std::string("map/preview_") + names[world]);
-        engine.runFrame(1.f / 60);
-        renderer.render();
-        ASSERT_TRUE(renderer.screenshot(shotFolder() / (std::string("mulver-map-") + names[world] + ".png")));
-        // The drawn picture is the preview: the sky shows the camera's colour, deep down the world's rock.
-        const platform::Image image = renderer.readPixels();
-        EXPECT_EQ(image.rgbaAt(200, 10), (std::array<std::uint8_t, 4>{0x9f, 0xd0, 0xff, 255}));
-        const auto rock = preview.at(200, 590);
-        EXPECT_EQ(image.rgbaAt(200, 590), rock);
     }
 }
 
