@@ -18,6 +18,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -252,6 +257,74 @@ TEST_F(GeneratedWorld, ThePicturesTheOpenMapDrawsAreMadeAheadOneAFrame) {
         });
         EXPECT_GT(shownMinerals, 0u);
         map.disableMapPreview();
+    }
+}
+
+/// A number the game scenes give a setting of one of their objects, as written in the scene file.
+float sceneSetting(const std::string& scene, const std::string& pattern) {
+    std::ifstream in(std::filesystem::path(MULVER_SOURCE_CONTENT_DIR) / "scenes" / scene);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string read = text.str();
+    std::smatch found;
+    if (!std::regex_search(read, found, std::regex(pattern))) return 0;
+    return std::stof(found[1].str());
+}
+
+// The game scenes' map grid covers the map camera's whole view on any screen, wherever the camera stands
+// inside its cell.
+TEST_F(GeneratedWorld, TheScenesMapCellsCoverTheMapCamerasView) {
+    for (const std::string scene : {"Grass.xml", "Ice.xml", "Cloud.xml"}) {
+        SCOPED_TRACE(scene);
+        const float columns = sceneSetting(scene, "<MapWorld X=\"([0-9]+)\"");
+        const float orthographicSize =
+            sceneSetting(scene, "name=\"MapCamera\"[^\n]*\n\\s*<Camera orthographicSize=\"([0-9.]+)\"");
+        ASSERT_GT(columns, 0);
+        ASSERT_GT(orthographicSize, 0);
+        for (const platform::Vec2 window : {platform::Vec2{1024, 768}, platform::Vec2{1920, 1080},
+                                            platform::Vec2{2560, 1080}, platform::Vec2{3440, 1000}}) {
+            SCOPED_TRACE(std::to_string(int(window.x)) + "x" + std::to_string(int(window.y)));
+            platform::Camera::setOutputSize(window);
+            generate(0);
+            auto& root = SceneObject::create("Root");
+            auto& mapObject = SceneObject::create("Map", &root);
+            mapObject.setActive(false);
+            auto& cell = SceneObject::create("Cell", &mapObject);
+            auto& script = cell.add<MapFieldScript>();
+            script.mBackground = Ref(&SceneObject::create("Back", &cell));
+            auto& marker = SceneObject::create("Marker", &root);
+            auto& mapCamera = SceneObject::create("MapCamera", &root);
+            auto& view = mapCamera.add<platform::Camera>();
+            view.orthographicSize = orthographicSize;
+            auto& map = mapObject.add<MapWorld>();
+            map.X = int(columns);
+            map.mapWorld = Ref(&SceneObject::create("Cells", &mapObject));
+            map.playerObject = Ref(&marker);
+            map.realPlayerObject = Ref(&marker);
+            map.movableObject = Ref(&mapCamera);
+            map.oneField = Ref(&cell);
+            mapObject.setActive(true);
+            map.enableMapPreview();
+            for (const float fx : {0.f, 0.5f, 0.99f})
+                for (const float fy : {0.f, 0.5f, 0.99f}) {
+                    mapCamera.setPosition({1.28f * (50 + fx), -1.28f * (60 + fy)});
+                    map.updateFields();
+                    float left = 1e9f, right = -1e9f, top = -1e9f, bottom = 1e9f;
+                    for (const auto& column : map.arrayFields)
+                        for (const auto& c : column) {
+                            const platform::Vec2 at = c->object().position();
+                            left = std::min(left, at.x - 0.64f), right = std::max(right, at.x + 0.64f);
+                            bottom = std::min(bottom, at.y - 0.64f), top = std::max(top, at.y + 0.64f);
+                        }
+                    const platform::Rect seen = view.worldRect();
+                    EXPECT_LE(left, seen.x) << fx << "," << fy;
+                    EXPECT_GE(right, seen.xMax()) << fx << "," << fy;
+                    EXPECT_LE(bottom, seen.y) << fx << "," << fy;
+                    EXPECT_GE(top, seen.yMax()) << fx << "," << fy;
+                }
+            root.destroy();
+            engine.runFrame(1.f / 60);
+        }
     }
 }
 
