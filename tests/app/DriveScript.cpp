@@ -30,4 +30,8 @@ fs::path runDriveScript(const std::string& name, app::TemporaryFolder& scratch, 
     return scratch.path();
 }
 
+void expectScreenshots(const fs::path& folder, std::initializer_list<const char*> names) {
+    for (const char* name : names) EXPECT_TRUE(fs::exists(folder / (std::string(name) + ".png"))) << name;
+}
+
 } // namespace testing_support

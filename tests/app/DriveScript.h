@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 
 namespace testing_support {
@@ -14,5 +15,8 @@ namespace testing_support {
 std::filesystem::path runDriveScript(const std::string& name, app::TemporaryFolder& scratch,
                                      const std::filesystem::path& dataFolder = {},
                                      std::chrono::seconds timeLimit = std::chrono::seconds(240));
+
+/// Expects the screenshots a script took, each NAME.png in `folder`.
+void expectScreenshots(const std::filesystem::path& folder, std::initializer_list<const char*> names);
 
 } // namespace testing_support

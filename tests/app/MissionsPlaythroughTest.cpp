@@ -13,8 +13,7 @@ TEST(MissionsPlaythrough, AMissionLevelIsClaimedAndATeleportIsUsedByClicks) {
     app::TemporaryFolder data{"mulver-drive-missions-data"};
     const fs::path folder =
         testing_support::runDriveScript("play_missions.drive", scratch, data.path(), std::chrono::seconds(420));
-    for (const char* shot : {"missions_tab", "mission_reward", "teleport_list"})
-        EXPECT_TRUE(fs::exists(folder / (std::string(shot) + ".png"))) << shot;
+    testing_support::expectScreenshots(folder, {"missions_tab", "mission_reward", "teleport_list"});
 }
 
 } // namespace
