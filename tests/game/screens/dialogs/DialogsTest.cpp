@@ -149,10 +149,12 @@ TEST_F(Respawn, ALoneButtonStandsInTheMiddleAndTwoStandSideBySide) {
         ads->rewardReady = c.adReady;
         auto& d = die();
         auto x = [&](const char* path) { return d.object().findChild(path)->localPosition().x; };
-        if (shown("MainUIPanel/Buttons/PayDiamonds"))
+        if (shown("MainUIPanel/Buttons/PayDiamonds")) {
             EXPECT_FLOAT_EQ(x("MainUIPanel/Buttons/PayDiamonds"), c.payX) << c.diamonds << " " << c.adReady;
-        if (shown("MainUIPanel/Buttons/Video"))
+        }
+        if (shown("MainUIPanel/Buttons/Video")) {
             EXPECT_FLOAT_EQ(x("MainUIPanel/Buttons/Video"), c.videoX) << c.diamonds << " " << c.adReady;
+        }
         EXPECT_EQ(shown("MainUIPanel/Buttons/PayDiamonds"), c.diamonds > 0);
         EXPECT_EQ(shown("MainUIPanel/Buttons/Video"), c.adReady);
         d.onHide();

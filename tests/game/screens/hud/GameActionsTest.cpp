@@ -64,9 +64,10 @@ TEST_F(HudFixture, MessagesPostedTogetherRiseOneAboveTheOtherWithoutOverlapping)
         auto labels = working();
         for (auto* a : labels)
             for (auto* b : labels)
-                if (a != b && a->textBottom() < b->textBottom())
+                if (a != b && a->textBottom() < b->textBottom()) {
                     EXPECT_LE(a->textTop(), b->textBottom())
                         << when << ": " << a->tvLabel->text << " under " << b->tvLabel->text;
+                }
     };
     // A long message wraps to two lines, a taller text to stand clear of.
     hud.showActionAs("first", ActionTextType::ACTION_INFO, false);

@@ -221,9 +221,10 @@ TEST_P(HudLook, TheLessonBoxesStandClearOfTheHudAndOfWhatTheyOpen) {
             ASSERT_TRUE(step.activeInHierarchy()) << int(type) << " " << i;
             const auto lessonBox = box(step, "Place/Box");
             for (const char* part : parts)
-                if (hud.object().activeInHierarchy() && hud.object().findChild(part)->activeInHierarchy())
+                if (hud.object().activeInHierarchy() && hud.object().findChild(part)->activeInHierarchy()) {
                     EXPECT_FALSE(lessonBox.overlaps(box(hud.object(), part)))
                         << "lesson " << int(type) << " step " << i << " and " << part;
+                }
             // Nor does it cover a button of a panel or dialog that the lesson opened.
             for (auto* root : platform::UIRoot::inDrawOrder())
                 for (const auto& placed : root->placedWidgets()) {

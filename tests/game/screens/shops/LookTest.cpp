@@ -52,9 +52,10 @@ struct ShopLook : ShopsFixture, testing::WithParamInterface<std::pair<int, int>>
             if (label->text.empty()) continue;
             const auto& layout = label->processText();
             EXPECT_TRUE(layout.fits) << name << ": " << label->object().name() << " \"" << label->text << "\"";
-            if (label->object().activeInHierarchy())
+            if (label->object().activeInHierarchy()) {
                 EXPECT_GE(layout.pixelSize, int(0.8f * label->fontSize * label->pixelScale()))
                     << name << ": " << label->object().name() << " is shrunk out of reading: " << label->text;
+            }
             EXPECT_EQ(label->text.find('_'), std::string::npos) << name << ": a raw key " << label->text;
         }
         renderer.render();
@@ -93,8 +94,9 @@ TEST_P(ShopLook, TabsHoldTheirCaptionsAndNothingCoversThem) {
                 EXPECT_TRUE(within(box(*plate.findChild("Icon")), box(plate), 4));
                 EXPECT_TRUE(apart(box(*plate.findChild("Icon")), caption, 4));
                 for (const char* other : {"Close", "Diamonds"})
-                    if (const auto* widget = top.findChild(other))
+                    if (const auto* widget = top.findChild(other)) {
                         EXPECT_TRUE(apart(box(*widget), box(plate), 4)) << other;
+                    }
             }
         }
         panel->onClickClose();
