@@ -3,6 +3,8 @@
 #include "app/MulverApp.h"
 #include "app/TemporaryFolder.h"
 #include "app/WidgetProbe.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Renderer.h"
 #include "platform/scene/SceneObject.h"
 #include "tests/app/Subprocess.h"
 #include "tests/support/LogCapture.h"
@@ -38,6 +40,7 @@ public:
         engine.registerScene(0, "Menu", [](platform::Scene&) {
             auto& menu = platform::SceneObject::create("Menu");
             menu.add<DriveProbe>();
+            platform::SceneObject::create("Camera").add<platform::Camera>();
             platform::SceneObject::create("Hidden", &menu).setActive(false);
             platform::logInfo("menu built");
         });
@@ -211,6 +214,17 @@ TEST_F(DriverTest, TimeIsCountedInWholeFramesOfOneSixtieth) {
     EXPECT_EQ(frames(), 1u + 10 + 90 + 12 + 1) << "one launch frame first";
     EXPECT_NEAR(app->application().engine().time().realtimeSinceStartup, double(frames()) / 60, 1e-6);
     EXPECT_FALSE(app->application().input().isKeyDown(Key::Left));
+}
+
+TEST_F(DriverTest, TheLastFrameOfAWaitIsDrawnAndASampleOfTheOthers) {
+    std::vector<std::uint64_t> drawn;
+    app->renderer().onCameraDrawn = [&](const platform::Camera&, const platform::DrawList&) {
+        drawn.push_back(frames());
+    };
+    ASSERT_FALSE(driver->run(lines("frames 65")));
+    // The launch frame, then frames 2 to 66 of which the first and every thirtieth, and the last.
+    EXPECT_EQ(drawn, (std::vector<std::uint64_t>{1, 2, 32, 62, 66}));
+    EXPECT_TRUE(app->renderer().drawing) << "drawing is on again between commands";
 }
 
 TEST_F(DriverTest, BackgroundForegroundAndQuitTakeTheWindowsWay) {
