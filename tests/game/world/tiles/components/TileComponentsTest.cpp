@@ -94,6 +94,22 @@ TEST_F(TileComponents, AFallingStoneHitsTheMulverUnderIt) {
     EXPECT_GE(secondsUntil(*this, 2, [&] { return player->stoneHits > 0; }), 0.f);
 }
 
+TEST_F(TileComponents, AStoneWaitsForAirBelowItNotForACellBeingDugOrBlown) {
+    const M notYetAir[] = {M::mineralNoneDigging, M::MineralExplosion, M::MineralExplosion2};
+    for (int i = 0; i < 3; ++i) set(10 + i, 5, M::mineral_stone);
+    makeGrid(11, 4);
+    // Written once the tiles show them: a tile laid out over a cell being dug or blown clears it at once.
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(GameWorldHelper::updateWorld(notYetAir[i], 10 + i, 6));
+    run(0.5f);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(at(10 + i, 6), notYetAir[i]);
+        EXPECT_FALSE(stoneAt(*this, 10 + i, 5)->isActivated) << "over code " << code(notYetAir[i]);
+        GameWorldHelper::updateWorld(M::mineralNone, 10 + i, 6);
+    }
+    frame(0.05f);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(stoneAt(*this, 10 + i, 5)->isActivated) << "column " << 10 + i;
+}
+
 TEST_F(TileComponents, AWoodenHolderStopsAShakingStoneAndBreaksWhenItsFloorGoes) {
     set(10, 5, M::mineral_stone);
     set(10, 6, M::mineralNone);
