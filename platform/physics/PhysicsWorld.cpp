@@ -193,8 +193,7 @@ b2Body* PhysicsWorldImpl::ensureBody(Rigidbody& rb) {
     s->body = world.CreateBody(&def);
     s->currentPosition = s->previousPosition = def.position;
     s->currentAngle = s->previousAngle = def.angle;
-    s->writtenLocalPosition = o.localPosition();
-    s->writtenLocalRotation = o.localRotation();
+    s->noteWritten(o);
     s->drawnInterpolated = false;
     applyBodySettings(rb);
     return s->body;
@@ -343,12 +342,11 @@ void PhysicsWorldImpl::prepare(float dt) {
         auto* s = rb->state();
         b2Body* body = ensureBody(*rb);
         const SceneObject& o = rb->object();
-        if (o.localPosition() != s->writtenLocalPosition || o.localRotation() != s->writtenLocalRotation) {
+        if (s->movedByCode(o)) {
             body->SetTransform(toB2(o.position()), o.rotation() / degreesPerRadian);
             s->previousPosition = s->currentPosition = body->GetPosition();
             s->previousAngle = s->currentAngle = body->GetAngle();
-            s->writtenLocalPosition = o.localPosition();
-            s->writtenLocalRotation = o.localRotation();
+            s->noteWritten(o);
         }
         if (s->moveTarget) {
             s->velocityBeforeMove = body->GetLinearVelocity();
@@ -361,11 +359,14 @@ void PhysicsWorldImpl::prepare(float dt) {
     for (Collider* c : std::vector(colliders)) {
         auto* s = c->state();
         if (!s->registered) continue;
-        if (s->dirty || !s->body || !sameAffine(s->shapeTransform, shapeTransformOf(*c, s->rigidbody))) {
+        // Only a collider whose object or an ancestor has had its transform written can have moved.
+        const bool written = c->object().transformWrittenSince(s->checkedAt);
+        s->checkedAt = SceneObject::transformTicks();
+        if (s->dirty || !s->body || (written && !sameAffine(s->shapeTransform, shapeTransformOf(*c, s->rigidbody)))) {
             build(*c);
             continue;
         }
-        if (s->ownsBody) {
+        if (s->ownsBody && written) {
             const Vec2 p = c->object().position();
             const float r = c->object().rotation();
             if (p != s->staticPosition || r != s->staticRotation) {
@@ -393,8 +394,7 @@ void PhysicsWorldImpl::finish() {
         SceneObject& o = rb->object();
         o.setPosition(fromB2(s->currentPosition));
         o.setRotation(s->currentAngle * degreesPerRadian);
-        s->writtenLocalPosition = o.localPosition();
-        s->writtenLocalRotation = o.localRotation();
+        s->noteWritten(o);
         s->drawnInterpolated = false;
     }
 }
@@ -587,13 +587,12 @@ void PhysicsWorldImpl::syncForDraw(float alpha) {
         auto* s = rb->state();
         if (!rb->interpolate() || !s->body || alpha >= 1) continue;
         SceneObject& o = rb->object();
-        if (o.localPosition() != s->writtenLocalPosition || o.localRotation() != s->writtenLocalRotation) continue;
+        if (s->movedByCode(o)) continue;
         const b2Vec2 p = (1 - alpha) * s->previousPosition + alpha * s->currentPosition;
         const float angle = lerp(s->previousAngle, s->currentAngle, alpha);
         o.setPosition(fromB2(p));
         o.setRotation(angle * degreesPerRadian);
-        s->writtenLocalPosition = o.localPosition();
-        s->writtenLocalRotation = o.localRotation();
+        s->noteWritten(o);
         s->drawnInterpolated = true;
     }
 }
@@ -605,11 +604,10 @@ void PhysicsWorldImpl::restoreAfterDraw() {
         if (!s->drawnInterpolated) continue;
         s->drawnInterpolated = false;
         SceneObject& o = rb->object();
-        if (o.localPosition() != s->writtenLocalPosition || o.localRotation() != s->writtenLocalRotation) continue;
+        if (s->movedByCode(o)) continue;
         o.setPosition(fromB2(s->currentPosition));
         o.setRotation(s->currentAngle * degreesPerRadian);
-        s->writtenLocalPosition = o.localPosition();
-        s->writtenLocalRotation = o.localRotation();
+        s->noteWritten(o);
     }
 }
 

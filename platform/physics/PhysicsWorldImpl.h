@@ -5,6 +5,7 @@
 #include "platform/core/Math.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/scene/SceneObject.h"
 
 #include <box2d/box2d.h>
 
@@ -26,15 +27,28 @@ struct BodyState {
     float previousAngle = 0;
     b2Vec2 currentPosition{0, 0};
     float currentAngle = 0;
-    // What this body last wrote into its object's transform; anything else there was set by code.
+    // What this body last wrote into its object's transform, and the transform tick then; anything else there was
+    // set by code.
     Vec2 writtenLocalPosition;
     float writtenLocalRotation = 0;
+    std::uint64_t writtenAt = 0;
     bool drawnInterpolated = false;
     std::optional<Vec2> moveTarget;
     std::optional<b2Vec2> velocityBeforeMove;
     // The velocities when the step began, before the solver ran.
     b2Vec2 velocityBefore{0, 0};
     float angularVelocityBefore = 0;
+
+    void noteWritten(const SceneObject& o) {
+        writtenLocalPosition = o.localPosition();
+        writtenLocalRotation = o.localRotation();
+        writtenAt = SceneObject::transformTicks();
+    }
+    /// Whether code moved the object since the body last wrote it; untouched objects cost a tick comparison.
+    bool movedByCode(const SceneObject& o) const {
+        return o.transformWrittenSince(writtenAt) &&
+               (o.localPosition() != writtenLocalPosition || o.localRotation() != writtenLocalRotation);
+    }
 };
 
 struct ColliderState {
@@ -49,6 +63,8 @@ struct ColliderState {
     Affine shapeTransform;
     Vec2 staticPosition;
     float staticRotation = 0;
+    /// The transform tick when its placement was last compared with the built one.
+    std::uint64_t checkedAt = 0;
 };
 
 struct PhysicsWorldImpl : b2ContactFilter {

@@ -89,8 +89,7 @@ void Rigidbody::setPosition(Vec2 world) {
     if (b2Body* body = state_->body) {
         body->SetTransform(toB2(world), body->GetAngle());
         state_->previousPosition = state_->currentPosition = body->GetPosition();
-        state_->writtenLocalPosition = object().localPosition();
-        state_->writtenLocalRotation = object().localRotation();
+        state_->noteWritten(object());
         state_->drawnInterpolated = false;
     }
 }

@@ -108,7 +108,10 @@ Affine SceneObject::localToWorld() const {
     return m;
 }
 
-void SceneObject::setPosition(Vec2 world) { localPosition_ = parent_ ? parent_->worldToLocal().apply(world) : world; }
+void SceneObject::setPosition(Vec2 world) {
+    localPosition_ = parent_ ? parent_->worldToLocal().apply(world) : world;
+    markTransformWritten();
+}
 
 float SceneObject::rotation() const {
     float r = localRotation_;
@@ -116,7 +119,10 @@ float SceneObject::rotation() const {
     return r;
 }
 
-void SceneObject::setRotation(float degrees) { localRotation_ = degrees - (parent_ ? parent_->rotation() : 0.f); }
+void SceneObject::setRotation(float degrees) {
+    localRotation_ = degrees - (parent_ ? parent_->rotation() : 0.f);
+    markTransformWritten();
+}
 
 Vec2 SceneObject::lossyScale() const {
     Vec2 s = localScale_;
@@ -140,6 +146,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPlacement) {
         scene->roots_.push_back(std::move(owned));
     }
     scene_ = scene;
+    markTransformWritten();
     for (auto& child : children_)
         child->visit(true, [&](const SceneObject& o) {
             const_cast<SceneObject&>(o).scene_ = scene;

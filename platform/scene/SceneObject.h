@@ -4,6 +4,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -39,11 +40,29 @@ public:
     void setActive(bool active);
 
     Vec2 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec2 position) { localPosition_ = position; }
+    void setLocalPosition(Vec2 position) {
+        localPosition_ = position;
+        markTransformWritten();
+    }
     float localRotation() const { return localRotation_; }
-    void setLocalRotation(float degrees) { localRotation_ = degrees; }
+    void setLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        markTransformWritten();
+    }
     Vec2 localScale() const { return localScale_; }
-    void setLocalScale(Vec2 scale) { localScale_ = scale; }
+    void setLocalScale(Vec2 scale) {
+        localScale_ = scale;
+        markTransformWritten();
+    }
+    /// Every write of a local transform or a parent takes the next tick of one process-wide count. A reader that
+    /// remembers `transformTicks()` can later tell cheaply whether a placement may have changed since it looked.
+    static std::uint64_t transformTicks() { return transformTicks_; }
+    /// Whether this object's transform or an ancestor's has been written after the tick `since`.
+    bool transformWrittenSince(std::uint64_t since) const {
+        for (const SceneObject* o = this; o; o = o->parent_)
+            if (o->transformWrittenAt_ > since) return true;
+        return false;
+    }
 
     Affine localMatrix() const { return Affine::trs(localPosition_, localRotation_, localScale_); }
     Affine localToWorld() const;
@@ -149,7 +168,9 @@ private:
     void activateComponent(Component& component);
     void deactivateComponent(Component& component);
     void destroyTree();
+    void markTransformWritten() { transformWrittenAt_ = ++transformTicks_; }
 
+    static inline std::uint64_t transformTicks_ = 0;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
@@ -158,6 +179,7 @@ private:
     Vec2 localPosition_;
     float localRotation_ = 0;
     Vec2 localScale_ = {1, 1};
+    std::uint64_t transformWrittenAt_ = ++transformTicks_;
     SceneObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;

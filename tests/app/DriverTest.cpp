@@ -298,6 +298,10 @@ TEST(DriverOnContent, ClicksAVisibleWidgetByNameAndReadsLabels) {
   <object name="UICamera"><Camera projection="1"/></object>
   <object name="UIRoot">
     <UIRoot/>
+    <object name="Templates" active="false">
+      <object name="Title"><Label text="Template" fontSize="30" size="400,50"/></object>
+      <object name="Go"><UISprite size="200,80" receivesEvents="true"/></object>
+    </object>
     <object name="Title" position="0,300"><Label text="Hello" fontSize="30" size="400,50"/></object>
     <object name="Go" position="0,0">
       <UISprite size="200,80" receivesEvents="true"/>
@@ -318,9 +322,10 @@ TEST(DriverOnContent, ClicksAVisibleWidgetByNameAndReadsLabels) {
     SceneWidgetProbe widgets(game.application().engine(), game.uiInput());
     Driver driver(game, widgets, testing_support::logged, ExpectationRegistry::withGeneralKinds());
 
-    const auto failure =
-        driver.run(lines("frames 2\nexpect text Title \"Hello\"\nclick Go\nframes 10\nexpect visible Panel"));
-    EXPECT_FALSE(failure) << failure->line << ": " << failure->message;
+    const auto failure = driver.run(
+        lines("frames 2\nexpect visible Go\nexpect text Title \"Hello\"\nclick Go\nframes 10\nexpect visible Panel"));
+    EXPECT_FALSE(failure) << failure->line << ": " << failure->message
+                          << " (a hidden template copy of the same name comes first)";
     EXPECT_EQ(driver.run(lines("click Nowhere"))->line, 1) << "a widget that is not there fails its line";
 }
 

@@ -1,3 +1,4 @@
+#include "platform/physics/PhysicsWorldImpl.h"
 #include "platform/physics/PolygonCollider.h"
 #include "tests/platform/physics/PhysicsTestSupport.h"
 
@@ -128,4 +129,44 @@ TEST_F(Queries, KinematicBodiesIgnoreGravityAndMoveByMovePosition) {
     EXPECT_NEAR(body.position().y, 1, 1e-4f);
     EXPECT_EQ(body.velocity(), (Vec2{})) << "the move lasts one step";
     EXPECT_EQ(lift.position(), body.position());
+}
+
+TEST_F(Queries, OnlyCollidersAndBodiesWhoseTransformsWereWrittenAreSyncedBeforeAStep) {
+    auto& grid = SceneObject::create("grid");
+    auto& still = box("still", {0, 0}, {1, 1}, false, &grid);
+    auto& shifted = box("shifted", {3, 0}, {1, 1}, false, &grid);
+    auto& ball = box("ball", {0, 10}, {0.5f, 0.5f});
+    auto& body = ball.add<Rigidbody>();
+    steps(1);
+    const b2Fixture* stillFixture = still.get<BoxCollider>()->state()->fixtures.front();
+    const b2Fixture* shiftedFixture = shifted.get<BoxCollider>()->state()->fixtures.front();
+
+    // Untouched: neither rebuilt nor moved, and the body falls on from where the last step left it.
+    const Vec2 fallingFrom = body.position();
+    steps(3);
+    EXPECT_EQ(still.get<BoxCollider>()->state()->fixtures.front(), stillFixture);
+    EXPECT_LT(body.position().y, fallingFrom.y - 0.01f);
+    EXPECT_LT(body.velocity().y, -0.5f) << "an untouched body is not re-synced, which would keep its pose";
+
+    // A write of the same values changes nothing; a write to an ancestor moves the colliders below it.
+    ball.setLocalPosition(ball.localPosition());
+    const float before = body.position().y;
+    steps(1);
+    EXPECT_LT(body.position().y, before);
+    grid.setLocalPosition({0, -5});
+    steps(1);
+    EXPECT_NEAR(shifted.get<BoxCollider>()->bounds()->center().y, -5, 1e-4f);
+    EXPECT_EQ(world.overlapPoint({3, -5}, Layers::allMask), shifted.get<BoxCollider>());
+    EXPECT_EQ(world.overlapPoint({3, 0}, Layers::allMask), nullptr);
+    EXPECT_EQ(shifted.get<BoxCollider>()->state()->fixtures.front(), shiftedFixture)
+        << "a static collider that only moved keeps its shape";
+
+    // A scaled collider is rebuilt; a teleported body continues from its new place.
+    shifted.setLocalScale({2, 2});
+    steps(1);
+    EXPECT_NEAR(shifted.get<BoxCollider>()->bounds()->width, 2, 0.05f) << "1 wide, scaled twice";
+    ball.setPosition({5, 30});
+    steps(1);
+    EXPECT_NEAR(body.position().x, 5, 1e-4f);
+    EXPECT_NEAR(body.position().y, 30, 0.1f);
 }
