@@ -6,6 +6,7 @@
 #include "app/MulverApp.h"
 #include "app/Script.h"
 #include "app/WidgetProbe.h"
+#include "platform/graphics/Renderer.h"
 
 #include <charconv>
 
@@ -51,6 +52,12 @@ std::optional<std::string> checkArg(Driver::Arg kind, const std::string& word) {
     return std::nullopt;
 }
 
+/// None when the command did what it should, else why not.
+std::optional<std::string> unless(bool done, std::string why) {
+    if (done) return std::nullopt;
+    return why;
+}
+
 void simulateKey(Driver& driver, platform::Key key, bool down) {
     driver.app().application().simulate({down ? Kind::KeyDown : Kind::KeyUp, key, {}});
 }
@@ -84,9 +91,7 @@ const std::vector<Driver::Command>& Driver::commands() {
         {"click",
          {A::Word},
          [](Driver& d, auto args) {
-             return d.widgets_.click(args[0])
-                        ? std::nullopt
-                        : std::optional<std::string>("nothing visible to click is named " + quoteWord(args[0]));
+             return unless(d.widgets_.click(args[0]), "nothing visible to click is named " + quoteWord(args[0]));
          }},
         {"wait",
          {A::Seconds},
@@ -104,9 +109,8 @@ const std::vector<Driver::Command>& Driver::commands() {
         {"screenshot",
          {A::Word},
          [](Driver& d, auto args) {
-             return d.app().application().display().saveScreenshot(args[0])
-                        ? std::nullopt
-                        : std::optional<std::string>("cannot write " + quoteWord(args[0]));
+             return unless(d.app().application().display().saveScreenshot(args[0]),
+                           "cannot write " + quoteWord(args[0]));
          }},
         {"resize",
          {A::Pixels, A::Pixels},
@@ -120,16 +124,14 @@ const std::vector<Driver::Command>& Driver::commands() {
          {A::Count, A::Count},
          [](Driver&, auto args) {
              // A new game of a world (0 grass, 1 ice, 2 cloud) in a save slot, as the menu starts one.
-             return startNewGame(*parseInteger<int>(args[0], 0, 1000), *parseInteger<int>(args[1], 0, 1000))
-                        ? std::nullopt
-                        : std::optional<std::string>("no game can start here");
+             return unless(startNewGame(*parseInteger<int>(args[0], 0, 1000), *parseInteger<int>(args[1], 0, 1000)),
+                           "no game can start here");
          }},
         {"teleport",
          {A::Count, A::Count},
          [](Driver&, auto args) {
-             return teleportMulver(*parseInteger<int>(args[0], 0, 1000), *parseInteger<int>(args[1], 0, 100000))
-                        ? std::nullopt
-                        : std::optional<std::string>("no game scene is running");
+             return unless(teleportMulver(*parseInteger<int>(args[0], 0, 1000), *parseInteger<int>(args[1], 0, 100000)),
+                           "no game scene is running");
          }},
         {"set",
          {A::Word},
@@ -198,7 +200,14 @@ std::optional<Driver::Failure> Driver::run(std::span<const ScriptLine> lines) {
 
 void Driver::runFrames(std::uint64_t count) {
     auto& application = app_.application();
-    for (std::uint64_t i = 0; i < count && !application.quitRequested(); ++i) application.step();
+    auto& renderer = app_.renderer();
+    for (std::uint64_t i = 0; i < count && !application.quitRequested(); ++i) {
+        // Rasterising is nearly all of a headless frame. The frame a later command can look at (a screenshot, a
+        // click) is always drawn, and a sample of the others so that a fault in drawing still shows in the log.
+        renderer.drawing = i + 1 == count || i % sampledFrames == 0;
+        application.step();
+    }
+    renderer.drawing = true;
 }
 
 void Driver::runSeconds(double seconds) { runFrames(platform::SimulatedClock::framesFor(seconds)); }

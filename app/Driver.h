@@ -43,6 +43,9 @@ public:
     /// The launch frame, then every line in turn until one fails or the game quits, then the shutdown.
     std::optional<Failure> run(std::span<const ScriptLine> lines);
 
+    /// Of a run of frames, every this many is drawn besides the last.
+    static constexpr std::uint64_t sampledFrames = 30;
+
     void runFrames(std::uint64_t count);
     void runSeconds(double seconds);
     MulverApp& app() { return app_; }

@@ -76,16 +76,16 @@ std::optional<std::string> cellProblem(int column, int row) {
 } // namespace
 
 const std::vector<std::string>& readableKeys() {
-    static const std::vector<std::string> keys{"fuel",      "life",     "money",     "diamonds", "column",    "row",
-                                               "timescale", "backpack", "boss",      "world",    "slot",      "digging",
-                                               "dead",      "bombs",    "hugebombs", "holders",  "teleports", "flying",
-                                               "x",         "y",        "vx",        "vy"};
+    static const std::vector<std::string> keys{
+        "fuel",      "life",   "money", "diamonds", "column", "row",   "timescale", "backpack",
+        "boss",      "world",  "slot",  "digging",  "dead",   "bombs", "hugebombs", "holders",
+        "teleports", "flying", "x",     "y",        "vx",     "vy",    "bosslife",  "bossmode"};
     return keys;
 }
 
 const std::vector<std::string>& settableKeys() {
-    static const std::vector<std::string> keys{"fuel",  "life",      "money",   "diamonds", "backpack",
-                                               "bombs", "hugebombs", "holders", "teleports"};
+    static const std::vector<std::string> keys{"fuel",      "life",    "money",     "diamonds", "backpack", "bombs",
+                                               "hugebombs", "holders", "teleports", "power",    "cooldown"};
     return keys;
 }
 
@@ -99,6 +99,8 @@ Reading read(std::string_view key) {
     RuvOruz* facade = RuvOruz::get();
     GameSaveData* slot = facade ? RuvOruz::game() : nullptr;
     if (!slot) return std::string("no game is running");
+    if (key == "bosslife") return double(RuvOruz::activeBossLife);
+    if (key == "bossmode") return double(RuvOruz::isBossMode);
     if (key == "slot") return double(facade->activeSaveSlot);
     if (key == "world") return double(slot->worldTypeID);
     if (key == "boss") return double(slot->isBossDead);
@@ -129,8 +131,11 @@ Reading read(std::string_view key) {
 }
 
 Reading readCell(int column, int row) {
-    if (auto problem = cellProblem(column, row)) return *problem;
     const GameSaveData* slot = RuvOruz::get() ? RuvOruz::game() : nullptr;
+    // Below the last row lies the boss cave, which is never stored: it reads as the world answers it.
+    if (slot && column >= 0 && column < WorldLogic::WORLD_WIDTH && row >= WorldLogic::WORLD_HEIGHT)
+        return double(GameWorldHelper::getWorld(column, row));
+    if (auto problem = cellProblem(column, row)) return *problem;
     if (!slot || !slot->activeFieldArray) return std::string("no game is running");
     const auto& cells = *slot->activeFieldArray;
     if (std::size_t(column) >= cells.size() || !cells[std::size_t(column)] ||
@@ -151,6 +156,15 @@ std::optional<std::string> set(std::string_view key, double value) {
         const std::size_t at = key == "fuel" ? FUEL : LIFE;
         if (bars.size() <= at) bars.resize(at + 1);
         bars[at] = float(value);
+        return std::nullopt;
+    }
+    // The upgrades that a fight leans on: the bombs' power and the items' cooldown in seconds.
+    if (key == "power") {
+        slot->activeExplosionPower = float(value);
+        return std::nullopt;
+    }
+    if (key == "cooldown") {
+        slot->activeWaitingTime = float(value);
         return std::nullopt;
     }
     if (key == "money") {

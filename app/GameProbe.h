@@ -20,13 +20,16 @@ using Reading = std::variant<double, std::string>;
 
 /// fuel, life, money, diamonds, column, row, timescale, backpack, boss, world, slot, digging (1 from a dig's start
 /// to the end of its lock), dead (1 from the death to the next Mulver), flying, the Mulver's world position x, y and
-/// velocity vx, vy, and the item counts bombs, hugebombs, holders.
+/// velocity vx, vy, the item counts bombs, hugebombs, holders, and the boss's life bosslife and bossmode (1 while
+/// the Mulver is in the boss's cage).
 const std::vector<std::string>& readableKeys();
-/// fuel, life, money, diamonds, backpack, bombs, hugebombs, holders.
+/// fuel, life, money, diamonds, backpack, bombs, hugebombs, holders, teleports, power (the bombs' explosion power)
+/// and cooldown (the items' waiting time in seconds).
 const std::vector<std::string>& settableKeys();
 
 Reading read(std::string_view key);
-/// The stored byte of a cell.
+/// The stored byte of a cell; below the last row, the cell as the world reads it (the boss cave, or rock once the
+/// boss is beaten).
 Reading readCell(int column, int row);
 
 /// Why the value could not be set, or none. `backpack` empties the backpack and fills it with that many of the

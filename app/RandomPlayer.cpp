@@ -292,7 +292,8 @@ std::string RandomPlayer::disturbService() {
 }
 
 bool expectedWhileProvoked(std::string_view line) {
-    return line.find("Product purchase failed for ") != std::string_view::npos || line.starts_with("Save failed: ");
+    return line.find("Product purchase failed for ") != std::string_view::npos || line.starts_with("Save failed: ") ||
+           line.find("Error message: placeholder network: ") != std::string_view::npos;
 }
 
 int playRandomly(std::uint64_t seed, double minutes) {
@@ -313,31 +314,40 @@ int playRandomly(std::uint64_t seed, double minutes) {
         setup.options.size = {1024, 768};
         setup.contentFolder = findContentFolder(executableFolder(), environment);
         setup.headless = true;
-        setup.seed = seed;
+        const auto number = static_cast<unsigned long long>(seed);
         int faults = 0;
-        {
+        // Game time and steps of the launches before this one: a player who quits starts the game again on the
+        // same data folder, and the run goes on until its minutes are played.
+        double playedBefore = 0;
+        std::uint64_t stepsBefore = 0;
+        // Memory after the first minutes of play, once the caches are full; it must not keep growing.
+        double settledMemory = 0;
+        double nextMinute = 60;
+        for (int launch = 0; playedBefore < minutes * 60; ++launch) {
+            setup.seed = seed + std::uint64_t(launch) * 1000003;
             MulverApp game(setup, std::make_unique<platform::SimulatedClock>(), makeGameHooks());
-            RandomPlayer player(game, seed);
+            RandomPlayer player(game, *setup.seed);
+            if (launch > 0)
+                std::fprintf(stderr, "random %llu: launch %d at %.1f s\n", number, launch + 1, playedBefore);
             if (!player.settle()) {
-                std::fprintf(stderr, "random %llu: the start-up never ended\n", static_cast<unsigned long long>(seed));
+                std::fprintf(stderr, "random %llu: the start-up never ended\n", number);
                 ++faults;
+                break;
             }
             bool reported = false;
             std::deque<std::string> recent;
-            // Memory after the first minutes of play, once the caches are full; it must not keep growing.
-            double settledMemory = 0;
-            double nextMinute = 60;
-            while (player.seconds() < minutes * 60 && !game.application().quitRequested()) {
+            const auto played = [&] { return playedBefore + player.seconds(); };
+            const auto steps = [&] { return static_cast<unsigned long long>(stepsBefore + player.steps()); };
+            while (played() < minutes * 60 && !game.application().quitRequested()) {
                 const std::string done = player.step();
-                if (player.seconds() >= nextMinute) {
+                if (played() >= nextMinute) {
                     const double memory = residentMegabytes();
-                    std::fprintf(stderr, "random %llu: %.0f min, %llu steps, %.0f MB\n",
-                                 static_cast<unsigned long long>(seed), nextMinute / 60,
-                                 static_cast<unsigned long long>(player.steps()), memory);
+                    std::fprintf(stderr, "random %llu: %.0f min, %llu steps, %.0f MB\n", number, nextMinute / 60,
+                                 steps(), memory);
                     if (nextMinute == 180) settledMemory = memory;
                     if (settledMemory > 0 && memory > settledMemory * 1.5 + 100) {
-                        std::fprintf(stderr, "random %llu: memory grew from %.0f MB to %.0f MB\n",
-                                     static_cast<unsigned long long>(seed), settledMemory, memory);
+                        std::fprintf(stderr, "random %llu: memory grew from %.0f MB to %.0f MB\n", number,
+                                     settledMemory, memory);
                         settledMemory = memory;
                         ++faults;
                     }
@@ -352,25 +362,24 @@ int playRandomly(std::uint64_t seed, double minutes) {
                 }
                 for (const auto& line : seen) {
                     if (expectedWhileProvoked(line)) continue;
-                    std::fprintf(stderr, "random %llu step %llu (%s, %.1f s): error logged: %s\n",
-                                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(player.steps()),
-                                 done.c_str(), player.seconds(), line.c_str());
+                    std::fprintf(stderr, "random %llu step %llu (%s, %.1f s): error logged: %s\n", number, steps(),
+                                 done.c_str(), played(), line.c_str());
                     ++faults;
                 }
                 if (player.brokenRule() && !reported) {
-                    std::fprintf(stderr, "random %llu step %llu (%s, %.1f s): %s\n",
-                                 static_cast<unsigned long long>(seed), static_cast<unsigned long long>(player.steps()),
-                                 done.c_str(), player.seconds(), player.brokenRule()->c_str());
+                    std::fprintf(stderr, "random %llu step %llu (%s, %.1f s): %s\n", number, steps(), done.c_str(),
+                                 played(), player.brokenRule()->c_str());
                     for (const auto& before : recent) std::fprintf(stderr, "  %s\n", before.c_str());
                     reported = true;
                     ++faults;
                 }
             }
-            std::fprintf(stderr, "random %llu: %llu steps, %.1f s of game time, %d faults\n",
-                         static_cast<unsigned long long>(seed), static_cast<unsigned long long>(player.steps()),
-                         player.seconds(), faults);
+            playedBefore = played();
+            stepsBefore += player.steps();
             if (!game.application().quitRequested()) game.application().shutdown();
         }
+        std::fprintf(stderr, "random %llu: %llu steps, %.1f s of game time, %d faults\n", number,
+                     static_cast<unsigned long long>(stepsBefore), playedBefore, faults);
         platform::setLogSink({});
         return faults == 0 ? 0 : 1;
     });

@@ -86,7 +86,8 @@ private:
 int playRandomly(std::uint64_t seed, double minutes);
 
 /// Error lines that the player provokes on purpose and that are no fault: the store logs each purchase that
-/// the stand-in cancels or fails, and each save says so while the data folder refuses writes.
+/// the stand-in cancels or fails, the ads log each ad that the stand-in network fails to fill, and each save
+/// says so while the data folder refuses writes.
 bool expectedWhileProvoked(std::string_view line);
 
 } // namespace app

@@ -6,10 +6,12 @@
 #include "services/ads/AdsMgr.h"
 #include "services/ads/AdsPrivacyUI.h"
 #include "services/ads/AdvertiseUtils.h"
+#include "services/ads/MediationTulvoAds.h"
 #include "services/game_services/GameServicesPanel.h"
 #include "services/game_services/KVOGame.h"
 #include "services/purchases/GCPurchase.h"
 #include "services/purchases/GameGrants.h"
+#include "services/purchases/KVOStore.h"
 
 #include "framework/facade/KVO.h"
 #include "framework/facade/KVOGameServicesPlatform.h"
@@ -140,6 +142,10 @@ ServiceWiring::~ServiceWiring() {
     FacadeAnalyticsHub::uninstall();
     ServiceGameAnalytics::setService(nullptr);
     platform::ServicePreferences::install(nullptr);
+    // The store and the ad mediation are made on first use over the files and hooks of this run; the next game
+    // made in the same process makes its own.
+    KVOStore::setService(nullptr);
+    MediationTulvoAds::setService(nullptr);
 }
 
 } // namespace app

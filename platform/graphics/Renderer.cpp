@@ -92,7 +92,11 @@ void Renderer::setOutputSize(int width, int height) {
 }
 
 void Renderer::onDraw(float) {
-    if (!drawing) return;
+    if (!drawing) {
+        // Layout reads the output size on the frames between drawn ones too.
+        if (renderer_ && width_ > 0 && height_ > 0) Camera::setOutputSize({float(width_), float(height_)});
+        return;
+    }
     render();
     if (renderer_ && presentAfterDraw && !ownsRenderer_) SDL_RenderPresent(renderer_);
 }

@@ -11,7 +11,8 @@
 #include <tuple>
 
 struct SDL_Surface;
-typedef struct _TTF_Font TTF_Font;
+// SDL_ttf's own name for its font type.
+typedef struct _TTF_Font TTF_Font; // NOLINT(bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp)
 
 namespace platform {
 

@@ -1,7 +1,7 @@
 #include "services/ads/KVOAdsMgr.h"
 
 #include "framework/facade/KVO.h"
-#include "framework/gui/KVOAdWaitingPanel.h"
+#include "framework/gui/KVOWaitingPanel.h"
 #include "framework/logging/KVOConst.h"
 #include "framework/logging/KVOLogController.h"
 #include "framework/utils/KVOUtils.h"
@@ -27,13 +27,13 @@ void KVOAdsMgr::onCreated() {
     KVOBaseBehaviour<KVOAdsMgr>::onCreated();
     if (Instance() != this) return;
     exists_ = true;
-    KVOAdWaitingPanel::setHooks({[] {
-                                     const KVOAdsMgr* ads = Instance();
-                                     return ads && ads->showTracker.isShowing && !ads->showTracker.isDisplayed;
-                                 },
-                                 [] {
-                                     if (KVOAdsMgr* ads = Instance()) ads->endAdNeverShown();
-                                 }});
+    KVOWaitingPanel::setHooks("ad", {[] {
+                                         const KVOAdsMgr* ads = Instance();
+                                         return ads && ads->showTracker.isShowing && !ads->showTracker.isDisplayed;
+                                     },
+                                     [] {
+                                         if (KVOAdsMgr* ads = Instance()) ads->endAdNeverShown();
+                                     }});
 }
 
 void KVOAdsMgr::onDestroyed() {

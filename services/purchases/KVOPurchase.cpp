@@ -1,5 +1,7 @@
 #include "services/purchases/KVOPurchase.h"
 
+#include "framework/gui/KVOWaitingPanel.h"
+
 #include "framework/facade/KVO.h"
 #include "framework/logging/KVOLogController.h"
 #include "framework/threads/KVOThread.h"
@@ -28,11 +30,21 @@ void KVOPurchase::onCreated() {
     manager() = this;
     setCurrent(this);
     object().keepAcrossScenes();
+    // The purchase waiting panel also stands over a sign-in; its way on ends a purchase still waiting as not
+    // bought (a later delivery is still granted) and otherwise only hides the panel.
+    KVOWaitingPanel::setHooks("purchase", {{}, [] {
+                                               KVOPurchase* live = get();
+                                               if (live && live->delFinishBuying)
+                                                   live->finishBuyingWithState(KVOPurchaseResponse::FailedOrCancel);
+                                               else
+                                                   KVO::stopLoadingIAP();
+                                           }});
 }
 
 void KVOPurchase::onDestroyed() {
     if (manager().get() == this || !manager()) {
         if (current() == this) setCurrent(nullptr);
+        KVOWaitingPanel::setHooks("purchase", {});
     }
 }
 

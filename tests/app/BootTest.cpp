@@ -26,9 +26,9 @@ const std::vector<std::string> startUpTexts{"Loading language...", "Checking int
 /// The game's content with a main menu: the real one once it is there, else the real content beside a menu scene
 /// of one label.
 fs::path contentWithAMenu(const fs::path& scratch) {
-    const fs::path real = MULVER_SOURCE_CONTENT_DIR;
+    fs::path real = MULVER_SOURCE_CONTENT_DIR;
     if (fs::exists(real / "scenes" / "Menu.xml")) return real;
-    const fs::path content = scratch / "content";
+    fs::path content = scratch / "content";
     fs::create_directories(content / "scenes");
     for (const auto& entry : fs::directory_iterator(real))
         if (entry.path().filename() != "scenes")

@@ -30,4 +30,15 @@ fs::path runDriveScript(const std::string& name, app::TemporaryFolder& scratch, 
     return scratch.path();
 }
 
+void playSessions(const std::string& name, std::initializer_list<Session> sessions, std::chrono::seconds timeLimit) {
+    app::TemporaryFolder scratch{name.c_str()};
+    app::TemporaryFolder data{(name + "-data").c_str()};
+    for (const Session& session : sessions) {
+        const fs::path folder = runDriveScript(session.script, scratch, data.path(), timeLimit);
+        for (const std::string& shot : session.screenshots)
+            EXPECT_TRUE(fs::exists(folder / (shot + ".png"))) << session.script << ": " << shot;
+        if (testing::Test::HasFailure()) return;
+    }
+}
+
 } // namespace testing_support

@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -14,5 +16,16 @@ namespace testing_support {
 std::filesystem::path runDriveScript(const std::string& name, app::TemporaryFolder& scratch,
                                      const std::filesystem::path& dataFolder = {},
                                      std::chrono::seconds timeLimit = std::chrono::seconds(240));
+
+/// A script and the screenshots (NAME.png) it must leave.
+struct Session {
+    std::string script;
+    std::vector<std::string> screenshots;
+};
+
+/// Plays the sessions in turn on one data folder of their own, as one player's launches one after the other: each
+/// must end well and leave its screenshots. A session that fails ends the play.
+void playSessions(const std::string& name, std::initializer_list<Session> sessions,
+                  std::chrono::seconds timeLimit = std::chrono::seconds(420));
 
 } // namespace testing_support

@@ -3,6 +3,8 @@
 #include "app/MulverApp.h"
 #include "app/TemporaryFolder.h"
 #include "app/WidgetProbe.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/Renderer.h"
 #include "platform/scene/SceneObject.h"
 #include "tests/app/Subprocess.h"
 #include "tests/support/LogCapture.h"
@@ -38,6 +40,7 @@ public:
         engine.registerScene(0, "Menu", [](platform::Scene&) {
             auto& menu = platform::SceneObject::create("Menu");
             menu.add<DriveProbe>();
+            platform::SceneObject::create("Camera").add<platform::Camera>();
             platform::SceneObject::create("Hidden", &menu).setActive(false);
             platform::logInfo("menu built");
         });
@@ -213,6 +216,17 @@ TEST_F(DriverTest, TimeIsCountedInWholeFramesOfOneSixtieth) {
     EXPECT_FALSE(app->application().input().isKeyDown(Key::Left));
 }
 
+TEST_F(DriverTest, TheLastFrameOfAWaitIsDrawnAndASampleOfTheOthers) {
+    std::vector<std::uint64_t> drawn;
+    app->renderer().onCameraDrawn = [&](const platform::Camera&, const platform::DrawList&) {
+        drawn.push_back(frames());
+    };
+    ASSERT_FALSE(driver->run(lines("frames 65")));
+    // The launch frame, then frames 2 to 66 of which the first and every thirtieth, and the last.
+    EXPECT_EQ(drawn, (std::vector<std::uint64_t>{1, 2, 32, 62, 66}));
+    EXPECT_TRUE(app->renderer().drawing) << "drawing is on again between commands";
+}
+
 TEST_F(DriverTest, BackgroundForegroundAndQuitTakeTheWindowsWay) {
     const auto failure = driver->run(lines("background\nforeground\nquit\nexpect visible Nowhere"));
     EXPECT_FALSE(failure) << "lines after quit do not run";
@@ -284,6 +298,10 @@ TEST(DriverOnContent, ClicksAVisibleWidgetByNameAndReadsLabels) {
   <object name="UICamera"><Camera projection="1"/></object>
   <object name="UIRoot">
     <UIRoot/>
+    <object name="Templates" active="false">
+      <object name="Title"><Label text="Template" fontSize="30" size="400,50"/></object>
+      <object name="Go"><UISprite size="200,80" receivesEvents="true"/></object>
+    </object>
     <object name="Title" position="0,300"><Label text="Hello" fontSize="30" size="400,50"/></object>
     <object name="Go" position="0,0">
       <UISprite size="200,80" receivesEvents="true"/>
@@ -304,9 +322,10 @@ TEST(DriverOnContent, ClicksAVisibleWidgetByNameAndReadsLabels) {
     SceneWidgetProbe widgets(game.application().engine(), game.uiInput());
     Driver driver(game, widgets, testing_support::logged, ExpectationRegistry::withGeneralKinds());
 
-    const auto failure =
-        driver.run(lines("frames 2\nexpect text Title \"Hello\"\nclick Go\nframes 10\nexpect visible Panel"));
-    EXPECT_FALSE(failure) << failure->line << ": " << failure->message;
+    const auto failure = driver.run(
+        lines("frames 2\nexpect visible Go\nexpect text Title \"Hello\"\nclick Go\nframes 10\nexpect visible Panel"));
+    EXPECT_FALSE(failure) << failure->line << ": " << failure->message
+                          << " (a hidden template copy of the same name comes first)";
     EXPECT_EQ(driver.run(lines("click Nowhere"))->line, 1) << "a widget that is not there fails its line";
 }
 

@@ -108,7 +108,7 @@ struct RunningGame : testing::Test {
     /// The game's content with the test's templates added under templates/Tests.
     fs::path contentWithTestTemplates() {
         const fs::path real = MULVER_SOURCE_CONTENT_DIR;
-        const fs::path copy = folder.path() / "content";
+        fs::path copy = folder.path() / "content";
         fs::create_directories(copy / "templates");
         for (const auto& entry : fs::directory_iterator(real))
             if (entry.path().filename() != "templates")

@@ -146,7 +146,7 @@ TEST(KillDuringSave, TwoHundredKillsAroundSavesLoseNoSlot) {
     for (int i = 0; i < folders; ++i) {
         KilledFolder& one = killed.emplace_back();
         one.data = folder.path() / ("data" + std::to_string(i));
-        one.random.seed(std::uint64_t(7 + i));
+        one.random.seed(7 + std::uint64_t(i));
     }
     // The folders are killed side by side, each by its own thread and seed, so each repeats its kills.
     std::mutex reading;

@@ -2,19 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-namespace {
-
-namespace fs = std::filesystem;
-
 TEST(MissionsPlaythrough, AMissionLevelIsClaimedAndATeleportIsUsedByClicks) {
-    app::TemporaryFolder scratch{"mulver-drive-missions"};
-    app::TemporaryFolder data{"mulver-drive-missions-data"};
-    const fs::path folder =
-        testing_support::runDriveScript("play_missions.drive", scratch, data.path(), std::chrono::seconds(420));
-    for (const char* shot : {"missions_tab", "mission_reward", "teleport_list"})
-        EXPECT_TRUE(fs::exists(folder / (std::string(shot) + ".png"))) << shot;
+    testing_support::playSessions("mulver-drive-missions",
+                                  {{"play_missions.drive", {"missions_tab", "mission_reward", "teleport_list"}}});
 }
-
-} // namespace

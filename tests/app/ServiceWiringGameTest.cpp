@@ -210,5 +210,5 @@ TEST_F(Wired, TheGameServiceButtonsOpenAPanelOfUnlocksAndBestScores) {
     EXPECT_TRUE(panel->object().activeSelf());
     ASSERT_EQ(panel->rows.size(), 4u);
     EXPECT_NE(panel->rows[0].find("4321"), std::string::npos) << panel->rows[0];
-    EXPECT_NE(panel->rows[1].find("-"), std::string::npos);
+    EXPECT_NE(panel->rows[1].find('-'), std::string::npos);
 }

@@ -97,10 +97,25 @@ void RespawnUI::onShowLateUpdate() {
 }
 
 void RespawnUI::recountAgain() {
-    if (auto* btn = btnBuyNewLife.get()) btn->setActive(isDiamondButtonAvailable());
-    if (auto* btn = btnWatchAds.get()) btn->setActive(isAdsButtonAvailable());
+    platform::SceneObject* pay = btnBuyNewLife.get();
+    platform::SceneObject* video = btnWatchAds.get();
+    if (pay) pay->setActive(isDiamondButtonAvailable());
+    if (video) video->setActive(isAdsButtonAvailable());
+    placeButtons(pay, video);
     if (auto* ring = timerSprite.get()) ring->fillAmount = 1;
     startTimer(timeInSec * 1000);
+}
+
+/// The two buttons stand side by side as designed; a lone one stands in the middle.
+void RespawnUI::placeButtons(platform::SceneObject* pay, platform::SceneObject* video) {
+    const bool together = pay && video && pay->activeSelf() && video->activeSelf();
+    for (platform::SceneObject* button : {pay, video}) {
+        if (!button) continue;
+        const auto remembered = designX.find(button);
+        const float x =
+            remembered != designX.end() ? remembered->second : (designX[button] = button->localPosition().x);
+        button->setLocalPosition({together ? x : 0.f, button->localPosition().y});
+    }
 }
 
 void RespawnUI::onFrame() { updateTimer(); }

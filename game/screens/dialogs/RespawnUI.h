@@ -3,6 +3,7 @@
 #include "framework/gui/KVOGuiPanelInterface.h"
 
 #include <cstdint>
+#include <map>
 
 namespace platform {
 class Label;
@@ -45,4 +46,9 @@ public:
     void onShowUpdate() override;
     void onShowLateUpdate() override;
     void onFrame() override;
+
+private:
+    void placeButtons(platform::SceneObject* pay, platform::SceneObject* video);
+
+    std::map<const platform::SceneObject*, float> designX;
 };

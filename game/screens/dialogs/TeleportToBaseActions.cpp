@@ -9,6 +9,8 @@
 #include "game/state/RuvOruz.h"
 #include "platform/ui/ScrollView.h"
 
+#include <string>
+
 MULVER_REGISTER_COMPONENT(TeleportToBaseActions)
 
 namespace {
@@ -38,8 +40,16 @@ void TeleportToBaseActions::onAwake(KVOData*) {
     createGridWith(bases + STATION_ROWS, false);
 }
 
+/// Each row is named after its target, so that rows can be told apart and picked by name.
+std::string TeleportToBaseActions::rowName(int baseId) {
+    if (baseId == ButtonTeleportToBaseScript::LEFT_STATION) return "StationLeft";
+    if (baseId == ButtonTeleportToBaseScript::RIGHT_STATION) return "StationRight";
+    return "Base" + std::to_string(baseId);
+}
+
 void TeleportToBaseActions::OnCreateButton(platform::SceneObject& newButton, int position) {
-    if (auto* row = newButton.get<ButtonTeleportToBaseScript>()) { row->initAs(position - STATION_ROWS, this); }
+    newButton.setName(rowName(position - STATION_ROWS));
+    if (auto* row = newButton.get<ButtonTeleportToBaseScript>()) row->initAs(position - STATION_ROWS, this);
 }
 
 void TeleportToBaseActions::OnUpdateButton(platform::SceneObject& updateButton, int position) {

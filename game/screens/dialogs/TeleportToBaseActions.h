@@ -3,6 +3,7 @@
 #include "framework/gui/KVOGridGuiPanelInterface.h"
 
 #include <cstdint>
+#include <string>
 
 namespace platform {
 class ScrollView;
@@ -19,6 +20,8 @@ public:
 
     static void describe(platform::Describe<TeleportToBaseActions>& d);
     static TeleportToBaseActions* create();
+    /// The name of the row that leads to base `baseId` (negative: a surface station).
+    static std::string rowName(int baseId);
 
     void onClickedInfo();
 

@@ -2,6 +2,9 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TweenAlpha.h"
+
+#include <utility>
 
 MULVER_REGISTER_COMPONENT(ConsoleTextScript)
 
@@ -11,7 +14,7 @@ void ConsoleTextScript::describe(platform::Describe<ConsoleTextScript>& d) {
 
 void ConsoleTextScript::bind() {
     if (!animator) animator = object().get<platform::Animator>();
-    if (!tvLabel) tvLabel = object().get<platform::Label>();
+    if (!tvLabel) tvLabel = object().getInChildren<platform::Label>(true);
 }
 
 void ConsoleTextScript::onCreated() {
@@ -31,9 +34,48 @@ void ConsoleTextScript::start(const std::string& txt, platform::Color color) {
     if (auto* label = tvLabel.get()) {
         label->setText(txt);
         label->color = color;
+        if (&label->object() != &object()) label->object().setLocalPosition({});
     }
+    // Playing samples the start of the path, so the label stands where it starts before it is stacked.
     if (auto* a = animator.get()) a->play(ANIMATION, 0);
+    if (auto* fade = object().get<platform::TweenAlpha>()) {
+        fade->resetToBeginning();
+        fade->playForward();
+    }
     isWorking = true;
+}
+
+namespace {
+/// The text's centre and half height in the space of the label object's parent.
+std::pair<float, float> textSpan(platform::SceneObject& holder, platform::Label& label) {
+    float centre = holder.localPosition().y;
+    if (&label.object() != &holder) centre += label.object().localPosition().y;
+    return {centre, label.printedSize().y / 2};
+}
+} // namespace
+
+float ConsoleTextScript::textBottom() {
+    bind();
+    auto* label = tvLabel.get();
+    if (!label) return object().localPosition().y;
+    const auto [centre, half] = textSpan(object(), *label);
+    return centre - half;
+}
+
+float ConsoleTextScript::textTop() {
+    bind();
+    auto* label = tvLabel.get();
+    if (!label) return object().localPosition().y;
+    const auto [centre, half] = textSpan(object(), *label);
+    return centre + half;
+}
+
+void ConsoleTextScript::raiseText(float by) {
+    bind();
+    auto* label = tvLabel.get();
+    if (!label || &label->object() == &object()) return;
+    const platform::Vec2 at = label->object().localPosition();
+    label->object().setLocalPosition({at.x, at.y + by});
 }
 
 void ConsoleTextScript::stopAnimationsWorking() {

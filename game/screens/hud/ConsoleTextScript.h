@@ -11,7 +11,8 @@ class Label;
 } // namespace platform
 
 /// One HUD message label: shows a message while its animation "MoveUpAndFadeOut" lifts and fades it, and is
-/// free again once that animation calls `stopAnimationsWorking` at its end.
+/// free again once that animation calls `stopAnimationsWorking` at its end. The text may sit on a child, which
+/// can then be raised above the animated path to keep the message clear of a newer one below it.
 class ConsoleTextScript : public KVOBehaviour {
     MULVER_COMPONENT(ConsoleTextScript, KVOBehaviour)
 public:
@@ -27,6 +28,12 @@ public:
     void stopAnimationsWorking();
     /// Ends a message as its animation's end does.
     void clear();
+
+    /// The lower and upper edge of the shown text, in the space of this label's parent.
+    float textBottom();
+    float textTop();
+    /// Lifts the text above the animated path; nothing when the text stands on the animated object itself.
+    void raiseText(float by);
 
     void onCreated() override;
 

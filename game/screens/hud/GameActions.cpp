@@ -37,6 +37,7 @@
 #include "services/game_services/KVOGame.h"
 #include "services/purchases/PurchaseLogic.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -119,8 +120,13 @@ void GameActions::makeMessageLabels() {
     arrayActionLabel.clear();
     auto* templateLabel = tvActionLabel.get();
     if (!templateLabel) return;
+    // The label's text may stand on a child of the animated object that carries the message script.
+    platform::SceneObject* labelObject = &templateLabel->object();
+    if (!labelObject->get<ConsoleTextScript>() && labelObject->parent() &&
+        labelObject->parent()->get<ConsoleTextScript>())
+        labelObject = labelObject->parent();
     for (int i = 0; i < MESSAGE_LABELS; ++i) {
-        auto& copy = platform::clone(templateLabel->object(), &object());
+        auto& copy = platform::clone(*labelObject, &object());
         copy.setLocalScale({1, 1});
         auto* console = copy.get<ConsoleTextScript>();
         if (!console) continue;
@@ -137,7 +143,22 @@ void GameActions::updateActionTextAnimation() {
         ActionText next = std::move(actionArray.front());
         actionArray.pop_front();
         label->start(next.text, Config::ACTION_TEXT_COLORS.at(std::size_t(next.textType)));
+        stackMessagesAbove(*label);
         return;
+    }
+}
+
+/// Messages rise at one speed, so one lifted clear of the newer message below it stays clear while both rise.
+void GameActions::stackMessagesAbove(ConsoleTextScript& newest) {
+    std::vector<ConsoleTextScript*> older;
+    for (auto& ref : arrayActionLabel)
+        if (auto* label = ref.get(); label && label != &newest && label->isWorking) older.push_back(label);
+    std::sort(older.begin(), older.end(),
+              [](ConsoleTextScript* a, ConsoleTextScript* b) { return a->textBottom() < b->textBottom(); });
+    float floor = newest.textTop();
+    for (auto* label : older) {
+        if (const float overlap = floor + MESSAGE_SPACING - label->textBottom(); overlap > 0) label->raiseText(overlap);
+        floor = label->textTop();
     }
 }
 

@@ -33,6 +33,8 @@ class GameActions : public KVOCustomTimeRefreshGUIScript, public RewardAdsInterf
     MULVER_COMPONENT(GameActions, KVOCustomTimeRefreshGUIScript)
 public:
     static constexpr int MESSAGE_LABELS = 10;
+    /// UI units between two rising messages.
+    static constexpr float MESSAGE_SPACING = 6;
     static constexpr std::int32_t MESSAGE_DELAY_MS = 300;
     static constexpr std::int32_t DAILY_OFFER_DELAY_MS = 2000;
     static constexpr float POPUP_COUNTDOWN = 60;
@@ -136,6 +138,7 @@ public:
 
 private:
     void makeMessageLabels();
+    void stackMessagesAbove(ConsoleTextScript& newest);
     void popupEnded();
     void showDailyPack(int packIndex);
 };

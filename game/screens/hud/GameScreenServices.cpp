@@ -8,6 +8,7 @@
 #include "game/screens/shops/AskIAPAction.h"
 #include "game/screens/shops/MissionsButtonScript.h"
 #include "game/screens/shops/PanelMyShoopsActions.h"
+#include "game/screens/shops/ShopSprites.h"
 #include "game/screens/shops/UserPanelActions.h"
 #include "game/screens/store/ShopIAPAction.h"
 #include "game/screens/store/SpecialOfferDialogGUI.h"
@@ -244,8 +245,8 @@ void GameScreenServices::purchase(const std::string& productId, std::function<vo
 void GameScreenServices::checkInternetConnection() { KVODataRequestUtils::checkInternetConnection(); }
 
 std::string GameScreenServices::actionSprite(int actionType) {
-    auto* sprites = FactorySpriteManager::factory();
-    return sprites ? sprites->getActionTextureName(actionType) : std::string();
+    // The factory's item names are atlas names that no sprite of ours carries; the item pictures are these.
+    return ShopSprites::action(actionType);
 }
 
 std::string GameScreenServices::mineralSprite(int mineralType) {

@@ -32,6 +32,13 @@ void post(const char* key) {
     if (auto* hud = GameActions::find()) hud->showActionAs(KVOLoc::Get(key), ActionTextType::ACTION_INFO, false);
 }
 
+/// The count stands on a plate of its own, which an empty count takes away with it.
+void showCount(platform::Label* count, const std::string& text) {
+    if (!count) return;
+    count->setText(text);
+    if (count->object().activeSelf() == text.empty()) count->object().setActive(!text.empty());
+}
+
 void refill(GameSaveData& save, int bar, float fraction) {
     float* active = slotValue(save.activeProgressBars, bar);
     const float* max = slotValue(save.maxProgressBars, bar);
@@ -105,7 +112,7 @@ void RefreshableABScript::updateText() {
             icon->setSprite("");
             icon->object().setActive(false);
         }
-        if (count) count->setText("");
+        showCount(count, "");
         return;
     }
     if (icon) {
@@ -115,7 +122,7 @@ void RefreshableABScript::updateText() {
         if (icon->spriteName() != name) icon->setSprite(name);
     }
     const std::int16_t* items = countOf(*save, t);
-    if (count) count->setText(items ? std::to_string(*items) : std::string());
+    showCount(count, items ? std::to_string(*items) : std::string());
     if (removeOnTap) {
         setButtonEnabled(true);
         return;

@@ -1,10 +1,12 @@
 #include "game/world/grid/GameWorld.h"
 
+#include "framework/cameras/KVOCamera2DFollow.h"
 #include "game/state/RuvOruz.h"
 #include "game/world/tiles/Field.h"
 #include "game/world/tiles/FieldActionsScript.h"
 #include "platform/graphics/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -22,12 +24,14 @@ platform::Vec2 GameWorld::getRecountedFieldPos(int x, int y) {
     return {RuvOruz::worldBoxSize.x * float(x), -(RuvOruz::worldBoxSize.y * float(y))};
 }
 
-int GameWorld::columnsFor(platform::Vec2 screenPixels, float visibleHeight, int current) {
+int GameWorld::columnsFor(platform::Vec2 screenPixels, float visibleHeight, int current, float lead) {
     int columns = current;
     const float ratio = screenPixels.x > 0 ? screenPixels.y / screenPixels.x : 0;
-    if (ratio > 0.74f && ratio < 0.76f) columns = 12;
+    // A 4:3 screen takes at least 12; more from content stay, or the look-ahead would run off the tiles.
+    if (ratio > 0.74f && ratio < 0.76f) columns = std::max(columns, 12);
     const float aspect = screenPixels.y > 0 ? screenPixels.x / screenPixels.y : 1.7777778f;
-    int needed = int(std::ceil(visibleHeight * aspect / RuvOruz::worldBoxSize.x)) + 4;
+    const float across = visibleHeight * aspect + 2 * std::abs(lead);
+    int needed = int(std::ceil(across / RuvOruz::worldBoxSize.x)) + 4;
     if (needed % 2 != 0) ++needed;
     return needed > columns ? needed : columns;
 }
@@ -37,9 +41,15 @@ float GameWorld::visibleHeight() {
     return camera && camera->projection == platform::CameraProjection::Orthographic ? 2 * camera->orthographicSize : 7;
 }
 
+float GameWorld::cameraLead() {
+    const platform::Camera* camera = platform::Camera::main();
+    const KVOCamera2DFollow* follow = camera ? camera->object().get<KVOCamera2DFollow>() : nullptr;
+    return follow ? std::abs(follow->lookAheadFactor) + std::abs(follow->offset.x) : 0;
+}
+
 void GameWorld::onAwake() {
     laidOutFor = platform::Camera::outputSize();
-    mapX = columnsFor(laidOutFor, visibleHeight(), mapX);
+    mapX = columnsFor(laidOutFor, visibleHeight(), mapX, cameraLead());
 }
 
 void GameWorld::onUpdate() {
@@ -48,7 +58,7 @@ void GameWorld::onUpdate() {
     laidOutFor = screen;
     // Only a whole pool may widen: the layout needs mapX * mapY tiles.
     if (getObjectsSize() != mapX * mapY) return;
-    const int needed = columnsFor(screen, visibleHeight(), mapX);
+    const int needed = columnsFor(screen, visibleHeight(), mapX, cameraLead());
     if (needed > mapX) addColumns(needed - mapX);
 }
 

@@ -22,8 +22,9 @@ public:
     /// The world position of a cell.
     static platform::Vec2 getRecountedFieldPos(int x, int y);
     /// The columns a screen needs at an orthographic size: its width in tiles plus four, even; a 4:3 screen
-    /// takes at least 12. Never fewer than `current`.
-    static int columnsFor(platform::Vec2 screenPixels, float visibleHeight, int current);
+    /// takes at least 12. `lead` is how far the camera may run ahead of the Mulver to either side, which the
+    /// view needs covered too. Never fewer than `current`.
+    static int columnsFor(platform::Vec2 screenPixels, float visibleHeight, int current, float lead = 0);
     /// Hides (true) or shows (false) every tile.
     void pauseResumeGameWorld(bool isPause);
     /// The solid faces of the tiles around a cell whose code changed.
@@ -39,6 +40,8 @@ public:
 
 private:
     static float visibleHeight();
+    /// How far the main camera runs ahead of what it follows, sideways.
+    static float cameraLead();
 
     platform::Vec2 laidOutFor;
     std::vector<platform::Ref<FieldActionsScript>> tilesToTick;

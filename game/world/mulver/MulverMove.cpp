@@ -23,6 +23,7 @@
 #include "platform/core/Numbers.h"
 #include "platform/physics/Layers.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/scene/Engine.h"
 
@@ -276,8 +277,8 @@ void MulverMove::drive(float x, float y) {
         // Down never pushes: it only brakes a climb.
         d = y;
         if (y < 0 && !(body && body->velocity().y > 0)) d = 0;
-        if (body) body->addForce({changableSpeedX * x, changableSpeedY * d});
         updateSpeedAndGround(x, d);
+        if (body) body->addForce({changableSpeedX * x, climbForceWithinLimit(*body, changableSpeedY * d)});
         checkDig(x, y);
     }
     engineSound(x, d);
@@ -292,6 +293,19 @@ void MulverMove::drive(float x, float y) {
         fuel(*slot) -= DigLogic::FUEL_PER_MOVE;
         slot->incrementBy(int(StatisticsType::mission_total_fuel), 1, true);
     }
+}
+
+float MulverMove::climbForceWithinLimit(const platform::Rigidbody& body, float force) const {
+    const GameSaveData* slot = RuvOruz::game();
+    const platform::PhysicsWorld* world = platform::PhysicsWorld::current();
+    if (force <= 0 || !slot || !world || body.mass() <= 0) return force;
+    // The step integrates the push after the clamp: a full push at the limit would carry the Mulver past it by
+    // force / mass * step (0.74 a step), and every later step of the climb would start from there. The push
+    // stops where the step would cross the limit, so the climb holds the limit after the step too.
+    const float pull = world->gravity().y * body.gravityScale();
+    const float most =
+        body.mass() * ((slot->activeMaxVelY - body.velocity().y) / platform::FrameTime::fixedDeltaTime - pull);
+    return std::clamp(most, 0.f, force);
 }
 
 void MulverMove::updateSpeedAndGround(float x, float d) {
@@ -396,7 +410,9 @@ bool MulverMove::digDown(int fieldX, int fieldY, Field* fieldToDig) {
     isDigging = true;
     if (platform::Rigidbody* body = playerRigidbody.get()) body->setVelocity({});
     const platform::Vec2 tileAt = tile->object().position();
-    player->setPosition({tileAt.x, player->position().y});
+    // The tween below carries the Mulver over to the cell's centre as it sinks in. Put there at once, it would
+    // jump up to half a cell sideways, and the follow camera would take the jump for a drive and swing its full
+    // look-ahead that way.
     const float duration =
         DigLogic::getDigDuration(lastMineral, RuvOruz::game() ? RuvOruz::game()->activeDiggSpeed : 1);
     setPlayerPhisicsState(false);

@@ -94,6 +94,7 @@ private:
     void moveWithInput();
     void drive(float x, float y);
     void updateSpeedAndGround(float x, float d);
+    float climbForceWithinLimit(const platform::Rigidbody& body, float force) const;
     void checkDig(float x, float y);
     void engineSound(float x, float d);
     bool lineCastTo(const platform::Ref<platform::SceneObject>& probe) const;

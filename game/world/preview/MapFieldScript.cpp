@@ -11,6 +11,11 @@ void MapFieldScript::describe(platform::Describe<MapFieldScript>& d) {
         .field("mBackground", &MapFieldScript::mBackground);
 }
 
+float MapFieldScript::mineralScale(MapCellLook::Kind kind, MineralType code) {
+    if (kind == MapCellLook::Kind::HiddenMineral) return 1;
+    return code == MineralType::mineral_coins ? 0.4f : 0.7f;
+}
+
 void MapFieldScript::setFieldAs(MineralType mineralType, double x, double y, float distanceToPlayer, int /*fX*/, int fY,
                                 bool isUp) {
     object().setPosition({float(x), float(-y)});
@@ -25,8 +30,7 @@ void MapFieldScript::setFieldAs(MineralType mineralType, double x, double y, flo
     if (mMineral) {
         mMineral->object().setActive(shown.mineral);
         if (shown.mineral) {
-            const bool small = mineralType == MineralType::mineral_coins && shown.kind == MapCellLook::Kind::Mineral;
-            const float scale = shown.kind == MapCellLook::Kind::HiddenMineral ? 1.f : small ? 0.4f : 0.7f;
+            const float scale = mineralScale(shown.kind, mineralType);
             mMineral->object().setLocalScale({scale, scale});
             mMineral->setSprite(MapPictures::entry(world, shown.entry));
         }

@@ -17,6 +17,9 @@ public:
 
     /// Draws world cell (fX, fY) of that code at (x, -y); `distanceToPlayer` in world units.
     void setFieldAs(MineralType mineralType, double x, double y, float distanceToPlayer, int fX, int fY, bool isUp);
+    /// The scale of the mineral layer for a look of that code: the diamond is drawn smaller, a hidden
+    /// mineral at full size.
+    static float mineralScale(MapCellLook::Kind kind, MineralType code);
     /// The look drawn last.
     const MapCellLook& look() const { return shown; }
 

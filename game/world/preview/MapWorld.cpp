@@ -88,6 +88,7 @@ void MapWorld::enableMapPreview() {
 
 void MapWorld::disableMapPreview() {
     updateNumberPerSecond = CLOSED_RATE;
+    warmUp.replan();
     if (mapWorld) mapWorld->setActive(false);
     if (playerObject) playerObject->setActive(false);
     if (movableObject) movableObject->setActive(false);
@@ -99,6 +100,12 @@ void MapWorld::onShowPlayer() {
 }
 
 int MapWorld::getDeep() const { return movableObject ? int(movableObject->position().y / CELL) : 0; }
+
+void MapWorld::everyFrame() {
+    if (isOpened() || !movableObject) return;
+    if (const platform::Camera* camera = movableObject->get<platform::Camera>())
+        warmUp.step(*camera, oneField ? oneField->get<MapFieldScript>() : nullptr);
+}
 
 void MapWorld::customUpdate() {
     if (isOpened()) updateFields();

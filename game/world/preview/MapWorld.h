@@ -2,6 +2,7 @@
 
 #include "framework/behaviours/KVOCustomTimeRefreshScript.h"
 #include "game/world/preview/MapFieldScript.h"
+#include "game/world/preview/MapWarmUp.h"
 
 #include <vector>
 
@@ -43,10 +44,19 @@ public:
     void updateFields();
     float refreshRate() const { return updateNumberPerSecond; }
 
+    /// The pictures made ahead for the map camera.
+    const MapWarmUp& warmUpState() const { return warmUp; }
+
     void customUpdate() override;
     void onCreated() override;
     void onDestroyed() override;
 
+protected:
+    /// While the map is closed, one more picture of those it will draw.
+    void everyFrame() override;
+
 private:
     void recountHalves();
+
+    MapWarmUp warmUp;
 };

@@ -123,7 +123,7 @@ TEST_F(Look, EveryScreenIsReadableAtTheDesignSizeAndAtFullHd) {
         }
         lessons->onShowTutorial(TutorialType::TUTORIAL_LOW_FUEL);
         lessons->object().findChild("HelpPages")->setActive(true);
-        lessons->object().findChild("Lesson3/0/Box/Help")->get<platform::Button>()->onClick.invoke();
+        lessons->object().findChild("Lesson3/0/Place/Box/Help")->get<platform::Button>()->onClick.invoke();
         shoot(lessons->object(), "help-pages", width, height);
         lessons->object().findChild("HelpPages/Frame/Close")->get<platform::Button>()->onClick.invoke();
         EXPECT_FALSE(lessons->object().findChild("HelpPages")->activeSelf());

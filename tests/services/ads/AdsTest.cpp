@@ -1,4 +1,4 @@
-#include "framework/gui/KVOAdWaitingPanel.h"
+#include "framework/gui/KVOWaitingPanel.h"
 #include "platform/services/LocalAdMediation.h"
 #include "platform/ui/Label.h"
 #include "services/ads/AdId.h"
@@ -152,7 +152,7 @@ TEST_F(Ads, TheWaitingPanelOffersAWayOnOnlyWhileTheAdNeverAppears) {
     Answers answers;
     ads->showRewardedAds(AdId::DefaultRewards, answers.callback(), "Game");
     frames(2);
-    auto* waiting = dynamic_cast<KVOAdWaitingPanel*>(KVO::findUI("LoadingADS"));
+    auto* waiting = dynamic_cast<KVOWaitingPanel*>(KVO::findUI("LoadingADS"));
     ASSERT_NE(waiting, nullptr);
     ASSERT_TRUE(waiting->object().activeSelf());
     platform::SceneObject* goOn = waiting->btnGoOn.get();

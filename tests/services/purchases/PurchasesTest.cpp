@@ -1,3 +1,4 @@
+#include "framework/gui/KVOWaitingPanel.h"
 #include "platform/services/LocalStore.h"
 #include "platform/services/ServicePreferences.h"
 #include "platform/ui/Label.h"
@@ -144,6 +145,40 @@ TEST_F(Purchases, EveryPurchaseEndsOnceThroughItsCallback) {
     EXPECT_TRUE(game->adsRemoved);
     EXPECT_TRUE(manager->isProductBought(noAds));
     EXPECT_EQ(KVOPurchase::responseForFailure("x itemalreadyowned"), Response::FailedOrCancel);
+}
+
+TEST_F(Purchases, AStoreThatStaysSilentLetsThePlayerOnAfterAFewSeconds) {
+    local->purchaseBehaviour.answer = Answer::Silent;
+    Responses responses;
+    manager->onPurchaseItem(KVOGame::IAP_MONEY_PACK_3(), responses.callback());
+    advance(0.2f);
+    ASSERT_TRUE(confirm);
+    confirm(true);
+    confirm = {};
+    auto* waiting = dynamic_cast<KVOWaitingPanel*>(KVO::findUI("LoadingIAP"));
+    ASSERT_NE(waiting, nullptr);
+    ASSERT_TRUE(waiting->object().activeSelf());
+    platform::SceneObject* goOn = waiting->btnGoOn.get();
+    ASSERT_NE(goOn, nullptr);
+    advance(3.5f);
+    EXPECT_FALSE(goOn->activeSelf()) << "a slow store gets a few seconds first";
+    advance(0.75f);
+    ASSERT_TRUE(goOn->activeInHierarchy());
+    waiting->onClickGoOn();
+    frames(3);
+    EXPECT_EQ(responses.values, std::vector<Response>{Response::FailedOrCancel});
+    EXPECT_FALSE(waiting->object().activeSelf());
+    advance(KVOPurchase::STORE_ANSWER_TIMEOUT_MS / 1000.f + 1);
+    EXPECT_EQ(responses.values.size(), 1u) << "the watchdog finds the request already ended";
+
+    // Over a sign-in there is no purchase to end: the way on only hides the panel.
+    KVO::startLoadingIAP();
+    frames(2);
+    advance(4.25f);
+    ASSERT_TRUE(goOn->activeInHierarchy());
+    waiting->onClickGoOn();
+    frames(2);
+    EXPECT_FALSE(waiting->object().activeSelf());
 }
 
 TEST_F(Purchases, NotConnectedAnswersLaterAndConnects) {

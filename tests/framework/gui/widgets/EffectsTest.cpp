@@ -21,12 +21,12 @@ TEST_F(Effects, FadeInGrowsAHiddenObjectInHalfASecondWhilePaused) {
     int ended = 0;
     show.playFadeIn([&] { ++ended; });
     EXPECT_TRUE(o.activeSelf());
-    EXPECT_EQ(o.localScale(), Vec2(0, 0));
+    EXPECT_EQ(o.localScale(), (Vec2{0, 0}));
     frames(15);
     EXPECT_NEAR(o.localScale().x, 0.5f, 0.05f);
     EXPECT_EQ(ended, 0);
     frames(16);
-    EXPECT_EQ(o.localScale(), Vec2(1, 1));
+    EXPECT_EQ(o.localScale(), (Vec2{1, 1}));
     EXPECT_EQ(ended, 1) << "the end callback follows on real time";
 }
 
@@ -42,7 +42,7 @@ TEST_F(Effects, HidingBeforeTheFadeInEndsDropsTheEndCallback) {
     show.showObj();
     frames(60);
     EXPECT_EQ(ended, 0);
-    EXPECT_EQ(o.localScale(), Vec2(0, 0)) << "shown at nothing until a play";
+    EXPECT_EQ(o.localScale(), (Vec2{0, 0})) << "shown at nothing until a play";
 }
 
 TEST_F(Effects, BouncingPingPongsBetweenItsScales) {
@@ -80,8 +80,8 @@ TEST_F(Effects, CameraShakeLastsTwoThirdsOfItsTimeAndEndsAtRest) {
     auto& shake = camera.add<KVOCameraShakeScript>();
     shake.startShaking(1.5f);
     frames(30);
-    EXPECT_NE(camera.localPosition(), Vec2(3, 4));
-    EXPECT_LE((camera.localPosition() - Vec2(3, 4)).length(), 0.2f + 1e-5f);
+    EXPECT_NE(camera.localPosition(), (Vec2{3, 4}));
+    EXPECT_LE((camera.localPosition() - Vec2{3, 4}).length(), 0.2f + 1e-5f);
     engine.setTimeScale(0);
     const Vec2 held = camera.localPosition();
     frames(30);
@@ -91,7 +91,7 @@ TEST_F(Effects, CameraShakeLastsTwoThirdsOfItsTimeAndEndsAtRest) {
     EXPECT_TRUE(shake.canShake);
     frames(3);
     EXPECT_FALSE(shake.canShake);
-    EXPECT_EQ(camera.localPosition(), Vec2(3, 4));
+    EXPECT_EQ(camera.localPosition(), (Vec2{3, 4}));
 }
 
 TEST_F(Effects, HideMarksAndTheShareArea) {

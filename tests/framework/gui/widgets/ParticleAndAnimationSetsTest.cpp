@@ -57,8 +57,8 @@ TEST_F(ParticleSets, TheCallbackComesWhenTheShortestEffectEndsAndStopsThemAll) {
 TEST_F(ParticleSets, ACallbackMayPlayTheSetAgain) {
     auto [set, shortOne, longOne] = makeSet();
     int ended = 0;
-    std::function<void()> again = [&] {
-        if (++ended < 2) set->playParticles(again);
+    std::function<void()> again = [&, played = set] {
+        if (++ended < 2) played->playParticles(again);
     };
     set->playParticles(again);
     frames(70);

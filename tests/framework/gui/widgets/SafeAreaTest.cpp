@@ -92,7 +92,7 @@ TEST_F(SafeArea, TheSettingsChooseTheEdges) {
                          Case{0, false, true, {-40, 0}}, Case{0, true, true, {30, 0}}}) {
         auto& safe = bar(c.verticalOffset, c.isLeft, c.isRight);
         const Rect r = box(safe);
-        EXPECT_EQ(Vec2(r.x + 100, r.yMax() - (384 - 20)), c.shift) << c.verticalOffset << c.isLeft << c.isRight;
+        EXPECT_EQ((Vec2{r.x + 100, r.yMax() - (384 - 20)}), c.shift) << c.verticalOffset << c.isLeft << c.isRight;
         safe.object().destroy();
     }
 }

@@ -137,6 +137,30 @@ TEST_F(Respawn, TooFewDiamondsAndNoAdLeaveOnlyTheWayToTheSurface) {
     EXPECT_FALSE(d.isAdsButtonAvailable()) << "offline";
 }
 
+TEST_F(Respawn, ALoneButtonStandsInTheMiddleAndTwoStandSideBySide) {
+    struct Case {
+        std::int64_t diamonds;
+        bool adReady;
+        float payX, videoX; // only the shown buttons' places count
+    };
+    const Case cases[]{{100, true, -150, 150}, {100, false, 0, 0}, {0, true, 0, 0}, {100, true, -150, 150}};
+    for (const Case& c : cases) {
+        setDiamonds(c.diamonds);
+        ads->rewardReady = c.adReady;
+        auto& d = die();
+        auto x = [&](const char* path) { return d.object().findChild(path)->localPosition().x; };
+        if (shown("MainUIPanel/Buttons/PayDiamonds")) {
+            EXPECT_FLOAT_EQ(x("MainUIPanel/Buttons/PayDiamonds"), c.payX) << c.diamonds << " " << c.adReady;
+        }
+        if (shown("MainUIPanel/Buttons/Video")) {
+            EXPECT_FLOAT_EQ(x("MainUIPanel/Buttons/Video"), c.videoX) << c.diamonds << " " << c.adReady;
+        }
+        EXPECT_EQ(shown("MainUIPanel/Buttons/PayDiamonds"), c.diamonds > 0);
+        EXPECT_EQ(shown("MainUIPanel/Buttons/Video"), c.adReady);
+        d.onHide();
+    }
+}
+
 TEST_F(Respawn, AWatchedAdRevivesInPlaceAndAFailedOneStartsTheCountdownAgain) {
     setDiamonds(0);
     auto& d = die();
@@ -201,6 +225,10 @@ TEST_F(InGameDialogs, TheTeleportListShowsTheStationsAndBuiltBasesAndOneTripTake
     std::vector<bool> shown;
     for (int i = 0; i < 5; ++i) shown.push_back(list->getObjectAt(i)->activeSelf());
     EXPECT_EQ(shown, (std::vector<bool>{true, true, false, true, false}));
+    std::vector<std::string> names;
+    for (int i = 0; i < 5; ++i) names.push_back(list->getObjectAt(i)->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"StationLeft", "StationRight", "Base0", "Base1", "Base2"}))
+        << "a script picks a row by its target";
     EXPECT_EQ(row(3)->tvDesc->text, "- 300 M");
     EXPECT_EQ(row(0)->baseID, ButtonTeleportToBaseScript::LEFT_STATION);
 

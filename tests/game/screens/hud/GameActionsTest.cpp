@@ -52,6 +52,42 @@ TEST_F(HudFixture, MessagesQueueAndStartOnePerTickInOrderOnTenLabels) {
     EXPECT_EQ(hud.arrayActionLabel[3]->tvLabel->text, "m10");
 }
 
+TEST_F(HudFixture, MessagesPostedTogetherRiseOneAboveTheOtherWithoutOverlapping) {
+    auto& hud = showHud();
+    auto working = [&] {
+        std::vector<ConsoleTextScript*> labels;
+        for (auto& label : hud.arrayActionLabel)
+            if (label->isWorking) labels.push_back(label.get());
+        return labels;
+    };
+    auto expectApart = [&](const char* when) {
+        auto labels = working();
+        for (auto* a : labels)
+            for (auto* b : labels)
+                if (a != b && a->textBottom() < b->textBottom()) {
+                    EXPECT_LE(a->textTop(), b->textBottom())
+                        << when << ": " << a->tvLabel->text << " under " << b->tvLabel->text;
+                }
+    };
+    // A long message wraps to two lines, a taller text to stand clear of.
+    hud.showActionAs("first", ActionTextType::ACTION_INFO, false);
+    hud.showActionAs(std::string(60, 'w') + " two lines", ActionTextType::ACTION_ERROR, false);
+    hud.showActionAs("third", ActionTextType::ACTION_NORMAL, false);
+    for (int i = 0; i < 3; ++i) tick();
+    ASSERT_EQ(working().size(), 3u);
+    expectApart("all started");
+    frames(30);
+    expectApart("while rising");
+
+    // A label used again starts on the animated path, not where an older message had been lifted.
+    frames(2 * 60);
+    ASSERT_TRUE(working().empty());
+    hud.showActionAs("alone", ActionTextType::ACTION_NORMAL, false);
+    tick();
+    ASSERT_EQ(working().size(), 1u);
+    EXPECT_FLOAT_EQ(working()[0]->tvLabel->object().localPosition().y, 0);
+}
+
 TEST_F(HudFixture, MessagesAreColouredByKindAndFreeTheirLabelAtTheEndOfTheirAnimation) {
     auto& hud = showHud();
     const std::pair<ActionTextType, platform::Color> kinds[] = {

@@ -142,11 +142,6 @@ struct FakeScene : GameScreenServices {
         pendingPurchase = std::move(done);
     }
     void checkInternetConnection() override {}
-    std::string actionSprite(int type) override {
-        static const char* names[] = {"medkit",    "fuel",          "teleport",    "bomb_small",
-                                      "bomb_huge", "wooden_holder", "metal_holder"};
-        return type >= 0 && type < 7 ? std::string("icons/item_") + names[type] : std::string();
-    }
     std::string mineralSprite(int type) override { return type == 7 ? "minerals/grass_07" : ""; }
     std::string missionBoardSprite() override { return "ui/mission_gold"; }
     void playLowFuel() override { calls.push_back("lowFuelSound"); }

@@ -6,6 +6,7 @@
 #include "game/screens/dialogs/RespawnUI.h"
 #include "game/screens/dialogs/TeleportToBaseActions.h"
 #include "game/screens/hud/AchievementPanelScript.h"
+#include "game/screens/hud/RefreshableABScript.h"
 #include "game/screens/hud/SpecialUserPacks.h"
 #include "game/screens/tutorials/TutorialGui.h"
 #include "game/screens/tutorials/TutorialMulverActions.h"
@@ -13,9 +14,12 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/graphics/SpriteLibrary.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UIRoot.h"
 #include "tests/game/screens/hud/HudFixture.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -42,16 +46,13 @@ struct HudLook : HudFixture, testing::WithParamInterface<ScreenSize> {
         KVOLocalization::loadLocalization();
         KVOLocalization::Set("English");
         platform::UIRoot::setScreenSize(GetParam().width, GetParam().height);
+        // Drawn only when a picture is taken: drawing every frame at full size would cost minutes.
         renderer.createOffscreen(GetParam().width, GetParam().height);
-        engine.addModule(renderer);
         auto& camera = platform::SceneObject::create("UICamera").add<platform::Camera>();
         camera.projection = platform::CameraProjection::Pixels;
         camera.background = platform::Color::rgb(0x6e4024);
     }
-    ~HudLook() override {
-        engine.removeModule(renderer);
-        KVOLocalization::clear();
-    }
+    ~HudLook() override { KVOLocalization::clear(); }
 
     void shoot(const std::string& name) {
         frames(3);
@@ -123,6 +124,40 @@ TEST_P(HudLook, TheHudFitsTheScreenWithoutOverlaps) {
     shoot("hud");
 }
 
+TEST_P(HudLook, ACoolingSlotDimsItsPictureAndKeepsItsCountWhole) {
+    save->activeButtonActions = std::vector<std::uint8_t>{0, 2, 255};
+    save->activeAction = std::vector<std::int16_t>{2, 0, 1, 0, 0, 0, 0};
+    auto& hud = showHud();
+    frames(3);
+    for (int type = 0; type < 7; ++type)
+        EXPECT_TRUE(sprites.exists(GameScreenServices::get().actionSprite(type))) << "the picture of item " << type;
+    auto& slot = *hud.gameActionsScript->actionButtons[0];
+    slot.onRunAction();
+    frames(20);
+    ASSERT_TRUE(slot.refreshButton->object().activeInHierarchy());
+    // Drawn bottom to top: the item's picture, the cooldown over it, the count on its plate above both.
+    platform::UIRoot* root = nullptr;
+    for (platform::SceneObject* o = &slot.object(); o && !root; o = o->parent()) root = o->get<platform::UIRoot>();
+    ASSERT_NE(root, nullptr);
+    std::vector<const platform::Widget*> order;
+    for (const auto& placed : root->placedWidgets()) order.push_back(placed.widget);
+    auto at = [&](const platform::Widget* w) { return std::ranges::find(order, w) - order.begin(); };
+    const platform::Widget* count = slot.numberOfItems.get();
+    const platform::Widget* plate = slot.object().findChild("Count/Plate")->get<platform::Widget>();
+    EXPECT_LT(at(slot.spriteButton.get()), at(slot.refreshButton.get()));
+    EXPECT_LT(at(slot.refreshButton.get()), at(plate));
+    EXPECT_LT(at(plate), at(count));
+    EXPECT_EQ(slot.numberOfItems->text, "1");
+    EXPECT_TRUE(slot.numberOfItems->processText().fits);
+    const auto inner = slot.object().get<platform::Widget>()->worldRect();
+    const auto countBox = box(slot.object(), "Count/Plate");
+    EXPECT_TRUE(inner.contains({countBox.x, countBox.y}) && inner.contains({countBox.xMax(), countBox.yMax()}))
+        << "the count's plate stays inside its slot";
+    EXPECT_FALSE(hud.gameActionsScript->actionButtons[2]->numberOfItems->object().activeSelf())
+        << "an empty slot shows no count plate";
+    shoot("slot-cooldown");
+}
+
 TEST_P(HudLook, TheStartLessonLeavesTheHudAndTheMulverInSight) {
     scene->rewardAd = true;
     KVO::settingsSave("firstMulverGameOpenTime", KVOUtils::getTimeInMinutesAsInt() - 3000);
@@ -155,6 +190,50 @@ TEST_P(HudLook, TheStartLessonLeavesTheHudAndTheMulverInSight) {
         expectReadable(step);
         shoot("start-lesson-" + std::to_string(i));
         gui->onGoNextWithTutorial();
+    }
+}
+
+TEST_P(HudLook, TheLessonBoxesStandClearOfTheHudAndOfWhatTheyOpen) {
+    save->activeButtonActions = std::vector<std::uint8_t>{0, 3, 255};
+    save->activeAction = std::vector<std::int16_t>{2, 1, 1, 4, 0, 1};
+    scene->rewardAd = true;
+    auto& hud = showHud();
+    auto& mulver = platform::SceneObject::create("Mulver");
+    scene->mulver = &mulver;
+    scene->nearestBuilt = {30, 20};
+    hud.updateBtnStackVisibility(true);
+    hud.showShoopButton();
+    TutorialGui* gui = TutorialGui::create();
+    ASSERT_NE(gui, nullptr);
+    const char* parts[] = {"Stats",     "Top",        "Buttons", "BaseButtons", "Compass",
+                           "RewardAds", "QuickSlots", "Stuck",   "Packs"};
+    for (auto type :
+         {TutorialType::TUTORIAL_SELL_MINERALS, TutorialType::TUTORIAL_LOW_LIFE, TutorialType::TUTORIAL_LOW_FUEL}) {
+        KVOUtils::updateTime(0);
+        gui->onShowTutorial(type);
+        const auto& steps = gui->allTutorials.at(std::size_t(type))->tutorialArray;
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            frames(30);
+            auto& step = steps[i]->object();
+            ASSERT_TRUE(step.activeInHierarchy()) << int(type) << " " << i;
+            const auto lessonBox = box(step, "Place/Box");
+            for (const char* part : parts)
+                if (hud.object().activeInHierarchy() && hud.object().findChild(part)->activeInHierarchy()) {
+                    EXPECT_FALSE(lessonBox.overlaps(box(hud.object(), part)))
+                        << "lesson " << int(type) << " step " << i << " and " << part;
+                }
+            // Nor does it cover a button of a panel or dialog that the lesson opened.
+            for (auto* root : platform::UIRoot::inDrawOrder())
+                for (const auto& placed : root->placedWidgets()) {
+                    const platform::SceneObject& o = placed.widget->object();
+                    if (!o.get<platform::Button>() || o.isChildOf(gui->object()) || o.isChildOf(hud.object())) continue;
+                    EXPECT_FALSE(lessonBox.overlaps(placed.widget->worldRect()))
+                        << "lesson " << int(type) << " step " << i << " and the button " << o.name();
+                }
+            expectReadable(step);
+            shoot("lesson-" + std::to_string(int(type)) + "-" + std::to_string(i));
+            gui->onGoNextWithTutorial();
+        }
     }
 }
 

@@ -19,15 +19,14 @@ struct ShopLook : ShopsFixture, testing::WithParamInterface<std::pair<int, int>>
     ShopLook() {
         const auto [width, height] = GetParam();
         platform::UIRoot::setScreenSize(width, height);
+        // Drawn only when a picture is taken: drawing every frame at full size would cost minutes.
         renderer.createOffscreen(width, height);
-        engine.addModule(renderer);
         platform::SceneObject::create("Fonts").add<KVOFontMgr>();
         auto& camera = platform::SceneObject::create("UICamera").add<platform::Camera>();
         camera.projection = platform::CameraProjection::Pixels;
         camera.background = platform::Color::rgb(0x62b83a);
         midGame();
     }
-    ~ShopLook() override { engine.removeModule(renderer); }
 
     void midGame() {
         ads->rewardReady = true;
@@ -52,6 +51,10 @@ struct ShopLook : ShopsFixture, testing::WithParamInterface<std::pair<int, int>>
             if (label->text.empty()) continue;
             const auto& layout = label->processText();
             EXPECT_TRUE(layout.fits) << name << ": " << label->object().name() << " \"" << label->text << "\"";
+            if (label->object().activeInHierarchy()) {
+                EXPECT_GE(layout.pixelSize, int(0.8f * label->fontSize * label->pixelScale()))
+                    << name << ": " << label->object().name() << " is shrunk out of reading: " << label->text;
+            }
             EXPECT_EQ(label->text.find('_'), std::string::npos) << name << ": a raw key " << label->text;
         }
         renderer.render();
@@ -60,6 +63,69 @@ struct ShopLook : ShopsFixture, testing::WithParamInterface<std::pair<int, int>>
                                 ("shops-" + name + "-" + std::to_string(GetParam().first) + ".png"));
     }
 };
+
+platform::Rect box(const platform::SceneObject& object) { return object.get<platform::Widget>()->worldRect(); }
+
+/// At least `gap` root units of air between two boxes.
+bool apart(const platform::Rect& a, const platform::Rect& b, float gap) {
+    return a.xMax() + gap <= b.x || b.xMax() + gap <= a.x || a.yMax() + gap <= b.y || b.yMax() + gap <= a.y;
+}
+
+bool within(const platform::Rect& inner, const platform::Rect& outer, float margin) {
+    return inner.x >= outer.x + margin && inner.xMax() <= outer.xMax() - margin && inner.y >= outer.y + margin &&
+           inner.yMax() <= outer.yMax() - margin;
+}
+
+/// Each tab's caption and icon sit apart inside its plate, and no button of the panel's top edge reaches a tab.
+TEST_P(ShopLook, TabsHoldTheirCaptionsAndNothingCoversThem) {
+    std::vector<KVOGuiPanelInterface*> panels{PanelMyShoopsActions::create(), UserPanelActions::create()};
+    for (auto* panel : panels) {
+        panel->onShow();
+        frames(3);
+        const auto& top = *panel->object().findChild("MainUIPanel");
+        for (int tab = 0; tab < 4; ++tab) {
+            const auto& button = *top.findChild("Tabs/Tab" + std::to_string(tab));
+            for (const char* face : {"On", "Off"}) {
+                SCOPED_TRACE(panel->object().name() + " " + button.name() + " " + face);
+                const auto& plate = *button.findChild(face);
+                const auto caption = box(*plate.findChild("Caption"));
+                EXPECT_TRUE(within(caption, box(plate), 6));
+                EXPECT_TRUE(within(box(*plate.findChild("Icon")), box(plate), 4));
+                EXPECT_TRUE(apart(box(*plate.findChild("Icon")), caption, 4));
+                for (const char* other : {"Close", "Diamonds"})
+                    if (const auto* widget = top.findChild(other)) {
+                        EXPECT_TRUE(apart(box(*widget), box(plate), 4)) << other;
+                    }
+            }
+        }
+        panel->onClickClose();
+        frames(3);
+    }
+}
+
+/// A mission card's picture, level, goal, progress and claim mark each keep to their own part of the card.
+TEST_P(ShopLook, MissionCardsKeepTheirTextsApart) {
+    auto* player = UserPanelActions::create();
+    player->onShow();
+    frames(40);
+    ASSERT_EQ(player->getOpenedTab(), 3) << "the gold level is complete";
+    int claimable = 0;
+    for (auto* cell : player->object().getAllInChildren<MissionsButtonScript>()) {
+        const auto* open = cell->object().findChild("Open");
+        if (!open->activeInHierarchy()) continue;
+        std::vector<const platform::SceneObject*> parts;
+        for (const char* part : {"Icon", "Title", "Desc", "Progress", "Ok/Claim"})
+            if (const auto* piece = open->findChild(part); piece->activeInHierarchy()) parts.push_back(piece);
+        claimable += parts.size() == 5;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_TRUE(within(box(*parts[i]), box(cell->object()), 2)) << parts[i]->name();
+            for (std::size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_TRUE(apart(box(*parts[i]), box(*parts[j]), 4)) << parts[i]->name() << " " << parts[j]->name();
+        }
+    }
+    EXPECT_GE(claimable, 1);
+    shoot(*player, "missions");
+}
 
 TEST_P(ShopLook, ShopAndPlayerPanels) {
     auto* shop = PanelMyShoopsActions::create();

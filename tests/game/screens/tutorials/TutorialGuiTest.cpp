@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -49,22 +50,6 @@ struct Lessons : ScreensFixture {
         frame();
     }
     static int flag(TutorialType type) { return KVOPrefs::store().getInt(TutorialGui::flagKey(int(type)), -1); }
-    int minDepthBelow(platform::SceneObject& root) {
-        int depth = 1 << 30;
-        root.visit(false, [&](const platform::SceneObject& o) {
-            for (auto* w : o.getAll<platform::Widget>()) depth = std::min(depth, w->depth);
-            return true;
-        });
-        return depth;
-    }
-    int maxDepthBelow(platform::SceneObject& root) {
-        int depth = -(1 << 30);
-        root.visit(false, [&](const platform::SceneObject& o) {
-            for (auto* w : o.getAll<platform::Widget>()) depth = std::max(depth, w->depth);
-            return true;
-        });
-        return depth;
-    }
 };
 
 } // namespace
@@ -178,8 +163,20 @@ TEST_F(Lessons, TheOverlayStaysAbovePanelsOpenedAfterIt) {
     ASSERT_TRUE(panel->object().activeInHierarchy());
     TutorialScript* step = shownStep(TutorialType::TUTORIAL_LOW_LIFE);
     ASSERT_NE(step, nullptr);
-    EXPECT_GT(minDepthBelow(step->object()), maxDepthBelow(panel->object()));
-    EXPECT_GT(overlay().unclicableBackground->get<platform::Widget>()->depth, maxDepthBelow(panel->object()));
+    // Drawing order, not depth numbers: the lesson's box and its blocker come after every widget of the panel.
+    platform::UIRoot* root = nullptr;
+    for (platform::SceneObject* o = &step->object(); o && !root; o = o->parent()) root = o->get<platform::UIRoot>();
+    ASSERT_NE(root, nullptr);
+    const auto placed = root->placedWidgets();
+    std::optional<std::size_t> lastOfPanel, firstOfLesson;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const platform::SceneObject& o = placed[i].widget->object();
+        if (o.isChildOf(panel->object()) || &o == &panel->object()) lastOfPanel = i;
+        const bool lesson = o.isChildOf(step->object()) || &o == overlay().unclicableBackground.get();
+        if (lesson && !firstOfLesson) firstOfLesson = i;
+    }
+    ASSERT_TRUE(lastOfPanel && firstOfLesson);
+    EXPECT_GT(*firstOfLesson, *lastOfPanel);
 }
 
 TEST_F(Lessons, TheHandKeepsItsDistanceFromTheScreenEdge) {

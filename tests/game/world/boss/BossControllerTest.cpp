@@ -5,6 +5,7 @@
 #include "game/world/boss/BossJumpScript.h"
 #include "game/world/boss/CageController.h"
 #include "game/world/hazards/GUtils.h"
+#include "platform/graphics/SpriteRenderer.h"
 #include "platform/physics/BoxCollider.h"
 
 #include "tests/game/world/hazards/HazardWorldFixture.h"
@@ -176,6 +177,9 @@ TEST_F(BossFight, ABeatenBossEndsTheGameAndTheCaveCloses) {
     standAt(11);
     RuvOruz::activeBossLife = float(CombatLogic::getDamageToBoss(0, 1));
     EXPECT_EQ(at(10, 10006), MineralType::mineralNone);
+    auto* gate = cave->findChild("Gate")->get<platform::SpriteRenderer>();
+    frame();
+    EXPECT_EQ(gate->sprite.name, "boss/gate_open");
     GUtils::destroyNearPlayer(1);
     EXPECT_TRUE(boss->isBossDead);
     EXPECT_EQ(RuvOruz::activeBossLife, 0);
@@ -188,6 +192,8 @@ TEST_F(BossFight, ABeatenBossEndsTheGameAndTheCaveCloses) {
     EXPECT_EQ(slot->isBossDead, GameSaveData::BOSS_BEATEN) << "the scene controller ended the game";
     EXPECT_FALSE(boss->object().activeSelf());
     EXPECT_EQ(at(10, 10006), MineralType::mineralImmortal);
+    frame();
+    EXPECT_EQ(gate->sprite.name, "boss/gate") << "the entrance is barred";
 
     boss->restartBoss();
     EXPECT_FALSE(boss->object().activeSelf()) << "a beaten boss stays away";

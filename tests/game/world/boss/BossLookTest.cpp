@@ -25,10 +25,10 @@ struct WorldLooks : TileWorld {
         camera = &drawOffscreen(renderer, 3.5f);
     }
     std::filesystem::path shot(const std::string& name) const { return shotFolder("MULVER_TILE_SHOTS") / name; }
-    /// Pixels of the picture that differ from an empty cave drawn the same way.
-    static int changedPixels(const platform::Image& a, const platform::Image& b) {
+    /// Pixels of the picture that differ from an empty cave drawn the same way, from pixel row `fromRow` down.
+    static int changedPixels(const platform::Image& a, const platform::Image& b, int fromRow = 0) {
         int changed = 0;
-        for (int y = 0; y < a.height; ++y)
+        for (int y = fromRow; y < a.height; ++y)
             for (int x = 0; x < a.width; ++x) changed += a.rgbaAt(x, y) != b.rgbaAt(x, y);
         return changed;
     }
@@ -47,13 +47,19 @@ TEST_F(WorldLooks, TheBossStandsOnTheCaveFloorInEachOfItsStates) {
 
     boss.object().setActive(true);
     boss.object().setPosition(BossController::START_POSITION);
-    for (const char* state : {"Idle", "Attack", "Jump", "Dead"}) {
+    // The cave floor (the bottom of row 10007) in pixels, a little below for the outlines of the feet.
+    const float pixelsPerUnit = 720 / (2 * 3.5f);
+    const int belowFloor = int(360 + (2.4f + 0.02f + 0.15f) * pixelsPerUnit);
+    for (const char* state : {"Idle", "Attack", "Jump", "Win", "Dead"}) {
         boss.animDevil->play(state);
-        frame(0.3f);
+        // Long enough for the one-shot states to settle in their last pose.
+        for (int i = 0; i < 90; ++i) frame();
         renderer.render();
         ASSERT_TRUE(renderer.screenshot(shot(std::string("mulver-boss-") + state + ".png")));
+        const platform::Image drawn = renderer.readPixels();
         // A boss of about 2.5 by 3 units covers a good share of a 7-unit-high view.
-        EXPECT_GT(changedPixels(empty, renderer.readPixels()), 1280 * 720 / 20) << state;
+        EXPECT_GT(changedPixels(empty, drawn), 1280 * 720 / 20) << state;
+        EXPECT_LT(changedPixels(empty, drawn, belowFloor), 1280 * 2) << state << " sinks into the floor";
     }
 }
 

@@ -1,3 +1,4 @@
+#include "framework/cameras/KVOCamera2DFollow.h"
 #include "game/world/tiles/FieldInsideScript.h"
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/SpriteRenderer.h"
@@ -17,6 +18,7 @@ TEST(TileGridColumns, WidenToTheScreen) {
         platform::Vec2 screen;
         float visibleHeight;
         int content, expected;
+        float lead = 0;
     };
     for (const Case c : {
              Case{{1024, 768}, 10, 8, 16},  // 4:3 takes 12, then ceil(13.33 / 1.28) + 4 = 15, raised to 16
@@ -26,35 +28,54 @@ TEST(TileGridColumns, WidenToTheScreen) {
              Case{{3440, 1440}, 7, 8, 18},
              Case{{720, 1280}, 7, 2, 8},
              Case{{0, 0}, 7, 2, 14},
+             // A camera leading by 3 units needs them covered on either side: ceil(15.33 / 1.28) + 4.
+             Case{{1024, 768}, 7, 8, 16, 3},
+             Case{{1024, 768}, 7, 24, 24, 3}, // content's wider pool stays on a 4:3 screen
+             Case{{3840, 1080}, 7, 24, 30, 3},
          })
-        EXPECT_EQ(GameWorld::columnsFor(c.screen, c.visibleHeight, c.content), c.expected)
+        EXPECT_EQ(GameWorld::columnsFor(c.screen, c.visibleHeight, c.content, c.lead), c.expected)
             << c.screen.x << "x" << c.screen.y;
 }
 
-// Every cell that the camera sees, at any window shape, has a tile: the camera follows the Mulver with
-// some lead, which the margin stands for. A window that grows wider gets more columns.
+// Every cell that the camera sees, at any window shape, has a tile, also while the camera leads the Mulver
+// as far as its look-ahead goes. A window that grows wider gets more columns.
 TEST_F(TileGrid, CoversTheViewAtEveryWindowShape) {
     auto& cameraObject = platform::SceneObject::create("Camera");
     cameraObject.setTag("MainCamera");
     auto& camera = cameraObject.add<platform::Camera>();
     camera.orthographicSize = 3.5f;
+    auto& follow = cameraObject.add<KVOCamera2DFollow>();
+    follow.lookAheadFactor = 3;
+    follow.offset = {0, 0.6f};
+    // The content's follow camera leads the Mulver by up to 3 units the way it drives, and sits 0.6 above it.
     auto expectCovered = [&] {
-        constexpr float lead = 1.0f;
-        cameraObject.setPosition(mulver->position() + platform::Vec2{lead, 0.5f});
-        const platform::Rect view = camera.worldRect();
-        const float w = RuvOruz::worldBoxSize.x;
-        for (float x = view.x - lead; x <= view.x + view.width + lead; x += w / 2)
-            for (float y = view.y; y <= view.y + view.height; y += w / 2) {
-                const int cx = int(std::lround(x / w)), cy = int(std::lround(-y / w));
-                ASSERT_NE(grid->getField(cx, cy), nullptr) << "cell " << cx << "," << cy;
-            }
+        const float lead = follow.lookAheadFactor;
+        for (const float side : {-1.f, 1.f}) {
+            cameraObject.setPosition(mulver->position() + platform::Vec2{side * lead, 0.6f});
+            const platform::Rect view = camera.worldRect();
+            const float w = RuvOruz::worldBoxSize.x;
+            for (float x = view.x; x <= view.x + view.width; x += w / 2)
+                for (float y = view.y; y <= view.y + view.height; y += w / 2) {
+                    const int cx = int(std::lround(x / w)), cy = int(std::lround(-y / w));
+                    ASSERT_NE(grid->getField(cx, cy), nullptr) << "cell " << cx << "," << cy << " side " << side;
+                }
+        }
     };
     const platform::Vec2 shapes[] = {{1024, 768}, {1280, 720}, {2560, 1080}, {3840, 1080}, {768, 1024}, {800, 1280}};
     for (const platform::Vec2 shape : shapes) {
         platform::Camera::setOutputSize(shape);
         SCOPED_TRACE(std::to_string(int(shape.x)) + "x" + std::to_string(int(shape.y)));
-        makeGrid(40, 300);
+        makeGrid(40, 300, 24, 20);
         expectCovered();
+        // Anywhere inside its cell.
+        const platform::Vec2 centre = mulver->position();
+        for (const float dx : {-0.62f, 0.62f}) {
+            mulver->setPosition(centre + platform::Vec2{dx, 0});
+            frame(0.1f);
+            expectCovered();
+        }
+        mulver->setPosition(centre);
+        frame(0.1f);
         if (shape.x < shape.y) {
             platform::Camera::setOutputSize({3840, 1080});
             frame();

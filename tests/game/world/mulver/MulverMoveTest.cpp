@@ -4,6 +4,7 @@
 #include "game/state/rules/PlayerLogic.h"
 #include "game/world/mulver/MulverAnimations.h"
 #include "game/world/mulver/PlayerIsFlyingOrDrivingScript.h"
+#include "platform/physics/Rigidbody.h"
 
 #include <cmath>
 
@@ -31,11 +32,14 @@ protected:
         return anim && anim->mainAnimator ? anim->mainAnimator->currentState() : "";
     }
     float digSeconds() const { return DigLogic::getDigDuration(MineralType::mineralField, slot->activeDiggSpeed); }
+    /// How far from the floor a resting Mulver may be: below a drawn pixel.
+    static constexpr float REST = 0.01f;
 };
 
 TEST_P(MulverDigging, aTapDownDigsOneCellAndGivesControlBack240msAfterItEnds) {
     startOnGround();
     ASSERT_TRUE(move().isDriving) << "the Mulver stands on the ground";
+    EXPECT_NEAR(position().y, floorOf(50, row() - 1).y, REST) << "its feet rest on the ground";
     const float fuelBefore = fuel();
 
     press('D');
@@ -53,7 +57,7 @@ TEST_P(MulverDigging, aTapDownDigsOneCellAndGivesControlBack240msAfterItEnds) {
     const float unlocked = runUntil([&] { return !move().isDigging; }, 1);
     EXPECT_NEAR(unlocked, 0.24f, 0.011f);
     EXPECT_EQ(animatorState(), "Idle");
-    EXPECT_NEAR(position().y, feetIn(50, row()).y, 0.05f) << "the Mulver stands in the dug cell";
+    EXPECT_NEAR(position().y, floorOf(50, row()).y, REST) << "the Mulver stands on the floor of the dug cell";
     EXPECT_EQ(at(50, row() + 1), MineralType::mineralField);
 }
 
@@ -90,6 +94,79 @@ TEST_P(MulverDigging, heldDownChainsDigsAndTheMulverFliesBackUpItsShaft) {
     EXPECT_FLOAT_EQ(life(), 100);
 }
 
+TEST_P(MulverDigging, aClimbKeepsToTheEngineLimitCoastsAsGravityAllowsAndDownBrakesIt) {
+    if (row() > 0) carve(50, row() - 10, row() - 3);
+    startOnGround();
+    const float limit = slot->activeMaxVelY;
+    auto climbToTheLimit = [&] {
+        press('U');
+        float fastest = 0;
+        for (float t = 0; t < 0.35f; t += FRAME) {
+            frame();
+            fastest = std::max(fastest, move().getPlayerVelY());
+        }
+        EXPECT_LE(fastest, limit + 1e-3f) << "the climb never passes the engine's limit";
+        EXPECT_GT(fastest, limit - 0.01f) << "and holds it";
+        release('U');
+    };
+    // How far the Mulver still rises from here until it turns.
+    auto rise = [&] {
+        const float from = position().y;
+        float highest = from;
+        runUntil(
+            [&] {
+                highest = std::max(highest, position().y);
+                return move().getPlayerVelY() < 0;
+            },
+            2);
+        return highest - from;
+    };
+
+    climbToTheLimit();
+    press('D');
+    EXPECT_LT(rise(), 0.7f) << "down brakes a climb within half a cell";
+    release('D');
+    ASSERT_GE(runUntil([&] { return move().isDriving && std::fabs(move().getPlayerVelY()) < 0.01f; }, 3), 0);
+    EXPECT_FLOAT_EQ(life(), 100) << "a braked hop lands softly";
+
+    climbToTheLimit();
+    EXPECT_NEAR(rise(), limit * limit / (2 * 9.81f), 0.1f) << "let go, only gravity slows the climb";
+}
+
+TEST_P(MulverDigging, aDigDownFromOffCentreGlidesIntoTheCellWithoutASidewaysJump) {
+    startOnGround();
+    const float centre = floorOf(50, row()).x;
+    player->getRigidbody()->setPosition(position() + platform::Vec2{0.45f, 0});
+    run(0.3f);
+    ASSERT_EQ(move().getPlayerFieldX(), 50);
+    ASSERT_GT(position().x, centre + 0.4f);
+
+    float widestStep = 0;
+    float lastX = position().x;
+    auto sidewaysStep = [&] {
+        widestStep = std::max(widestStep, std::fabs(position().x - lastX));
+        lastX = position().x;
+    };
+    press('D');
+    ASSERT_GE(runUntil(
+                  [&] {
+                      sidewaysStep();
+                      return move().isDigging;
+                  },
+                  0.2f),
+              0);
+    release('D');
+    runUntil(
+        [&] {
+            sidewaysStep();
+            return !move().isDigging;
+        },
+        2);
+    // The follow camera swings its look-ahead at any sideways step of more than 0.1 in a frame.
+    EXPECT_LT(widestStep, 0.02f);
+    EXPECT_NEAR(position().x, centre, 1e-3f) << "the dig ends in the middle of the cell";
+}
+
 TEST_P(MulverDigging, heldSidewaysArrowsChainDigsLeftAndThenRight) {
     startOnGround();
     press('D');
@@ -120,7 +197,7 @@ TEST_P(MulverDigging, aTwoCellDropIsFreeAndALongOneHurts) {
     carve(50, r, r + 1);
     startOnGround();
     ASSERT_GE(runUntil([&] { return move().isDriving && std::fabs(move().getPlayerVelY()) < 0.01f; }, 3), 0);
-    EXPECT_NEAR(position().y, feetIn(50, r + 1).y, 0.06f);
+    EXPECT_NEAR(position().y, floorOf(50, r + 1).y, REST);
     EXPECT_FLOAT_EQ(life(), 100) << "two cells fall at about 7 a second, below the hard landing";
     run(0.2f);
     EXPECT_EQ(Player::playerSpeedY, 0) << "back on the ground, stones and holders above move again";
@@ -128,7 +205,7 @@ TEST_P(MulverDigging, aTwoCellDropIsFreeAndALongOneHurts) {
     for (int y = r + 2; y <= r + 7; ++y) GameWorldHelper::updateWorld(MineralType::mineralNone, 50, y);
     ASSERT_GE(runUntil([&] { return move().isFlying; }, 1), 0);
     ASSERT_GE(runUntil([&] { return move().isDriving && std::fabs(move().getPlayerVelY()) < 0.01f; }, 4), 0);
-    EXPECT_NEAR(position().y, feetIn(50, r + 7).y, 0.06f);
+    EXPECT_NEAR(position().y, floorOf(50, r + 7).y, REST);
     EXPECT_LT(life(), 100) << "six cells is a hard landing";
     run(0.5f);
     EXPECT_EQ(Player::playerSpeedY, 0);
@@ -214,6 +291,22 @@ TEST_F(MulverWorld, aStoneFallingOnTheMulverKillsItAtFullLife) {
     ASSERT_GE(runUntil([&] { return player->isDead; }, 8), 0) << "the stone shakes and falls cell by cell onto it";
     EXPECT_EQ(player->destroyPlayerType, PlayerTriggerTypes::DeathStone);
     EXPECT_FLOAT_EQ(life(), 0);
+}
+
+TEST_F(MulverWorld, theFrontProbeFindsAWallOnlyWhereOneStands) {
+    carve(50, 0, 0);
+    startAt(50, 0);
+    ASSERT_TRUE(move().isDriving);
+    EXPECT_GT(position().y, floorOf(50, 0).y) << "the feet rest outside the tile below, where the probes start";
+    EXPECT_FALSE(move().canDigRight) << "the wall is out of reach from the middle of the cell";
+    // Up against the wall, as a push to the right leaves it.
+    player->getRigidbody()->setPosition(position() + platform::Vec2{0.2f, 0});
+    run(0.1f);
+    EXPECT_TRUE(move().canDigRight) << "ground in front";
+
+    GameWorldHelper::updateWorld(MineralType::mineralNone, 51, 0);
+    run(0.1f);
+    EXPECT_FALSE(move().canDigRight) << "a tunnel in front";
 }
 
 TEST_F(MulverWorld, holdingDownOnTheGroundAlonePushesNothingAndSpendsNoFuel) {

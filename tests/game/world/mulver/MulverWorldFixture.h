@@ -29,10 +29,12 @@ struct MulverWorld : world_test::WorldFixture {
     void carve(int x, int fromY, int toY) {
         for (int y = fromY; y <= toY; ++y) set(x, y, MineralType::mineralNone);
     }
-    /// Where the Mulver's feet rest in cell (x, y).
-    static platform::Vec2 feetIn(int x, int y) {
-        return GameWorld::getRecountedFieldPos(x, y) + platform::Vec2{0, -RuvOruz::halfWorldBoxSize.y + 0.05f};
+    /// The floor of cell (x, y): where the Mulver's feet rest in it.
+    static platform::Vec2 floorOf(int x, int y) {
+        return GameWorld::getRecountedFieldPos(x, y) + platform::Vec2{0, -RuvOruz::halfWorldBoxSize.y};
     }
+    /// Where a dig sets the Mulver's feet in cell (x, y): a little above its floor.
+    static platform::Vec2 feetIn(int x, int y) { return floorOf(x, y) + platform::Vec2{0, 0.05f}; }
 
     /// Builds the grid around cell (x, y) and starts the Mulver there; it settles for half a second.
     void startAt(int x, int y);

@@ -1,8 +1,9 @@
-#include "game/world/preview/MapPreview.h"
 #include "game/state/GameSaveData.h"
 #include "game/state/RuvOruz.h"
 #include "game/world/cells/WorldGenerator.h"
+#include "game/world/grid/GameWorldHelper.h"
 #include "game/world/preview/MapCellLook.h"
+#include "game/world/preview/MapFieldScript.h"
 #include "game/world/preview/MapTouchMovableCamera.h"
 #include "game/world/preview/MapWorld.h"
 #include "platform/core/Random.h"
@@ -14,8 +15,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
 
 namespace {
 
@@ -80,60 +87,30 @@ struct GeneratedWorld : testing::Test {
     void set(int x, int y, MineralType value) {
         (*(*slot->activeFieldArray)[std::size_t(x)])[std::size_t(y)] = toCell(value);
     }
-    static std::filesystem::path shotFolder() {
-        const char* kept = std::getenv("MULVER_MAP_SHOTS");
-        return kept ? std::filesystem::path(kept) : std::filesystem::temp_directory_path();
-    }
 };
 
-TEST_F(GeneratedWorld, ThePreviewOfEachKindShowsSkyNearMineralsAndRockFarBelow) {
-    platform::SpriteLibrary sprites{MULVER_SOURCE_CONTENT_DIR "/sprites"};
-    platform::Renderer renderer;
-    renderer.createOffscreen(400, 600);
-    platform::Camera::setOutputSize({400, 600});
-    engine.addModule(renderer);
-    auto& cameraObject = SceneObject::create("Camera");
-    auto& camera = cameraObject.add<platform::Camera>();
-    camera.orthographicSize = 3;
-    camera.background = platform::Color::rgb(0x9fd0ff);
-    auto& shown = SceneObject::create("Preview").add<platform::SpriteRenderer>();
-
+// Over a generated world of each kind, as the map sees it from the Mulver's own height: the sky is empty,
+// minerals show near the Mulver and hide farther off, and far below it everything reads as rock.
+TEST_F(GeneratedWorld, EachKindOfWorldShowsSkyNearMineralsAndRockFarBelow) {
     const char* names[] = {"grass", "ice", "cloud"};
     constexpr int MULVER_X = 50, MULVER_Y = 20;
-    const MapPreview::Window window{0, -10, 100, 150, 4};
     for (int world = 0; world < 3; ++world) {
         SCOPED_TRACE(names[world]);
         generate(world);
-        const MapPreview preview = MapPreview::render(window, MULVER_X, MULVER_Y);
-        ASSERT_EQ(preview.width(), 400);
-        ASSERT_EQ(preview.height(), 600);
-        // The sky is see-through; the Mulver's own surroundings show what they hold.
-        EXPECT_EQ(preview.at(10, 10)[3], 0);
-        EXPECT_EQ(preview.lookOf(MULVER_X, 0).kind, Kind::Sky);
         int near = 0, hidden = 0;
-        for (int c = 0; c < window.columns; ++c)
-            for (int r = 10; r < window.rows; ++r) {
-                const Kind kind = preview.lookOf(c, r).kind;
-                const int dx = c - MULVER_X, dy = r + window.firstRow - MULVER_Y;
+        for (int x = 0; x < 100; ++x)
+            for (int y = -10; y < 140; ++y) {
+                const int dx = x - MULVER_X, dy = y - MULVER_Y;
                 const float d = 1.28f * std::sqrt(float(dx * dx + dy * dy));
-                if (dy > 0 && d > MapCellLook::ROCK_SIGHT) { ASSERT_EQ(kind, Kind::Rock) << c << "," << r; }
+                const Kind kind = MapCellLook::of(GameWorldHelper::getMapWorldField(x, y), d, y, y <= MULVER_Y).kind;
+                if (y < 0) { ASSERT_EQ(kind, Kind::Sky) << x << "," << y; }
+                if (dy > 0 && d > MapCellLook::ROCK_SIGHT) { ASSERT_EQ(kind, Kind::Rock) << x << "," << y; }
+                if (kind == Kind::Mineral) { ASSERT_LE(d, MapCellLook::MINERAL_SIGHT) << x << "," << y; }
                 near += kind == Kind::Mineral;
                 hidden += kind == Kind::HiddenMineral;
-                if (kind == Kind::Mineral) { EXPECT_LE(d, MapCellLook::MINERAL_SIGHT); }
             }
         EXPECT_GT(near, 10);
         EXPECT_GT(hidden, near);
-
-        sprites.add(preview.sprite(std::string("map/preview_") + names[world]));
-        shown.setSprite(std::string("map/preview_") + names[world]);
-        engine.runFrame(1.f / 60);
-        renderer.render();
-        ASSERT_TRUE(renderer.screenshot(shotFolder() / (std::string("mulver-map-") + names[world] + ".png")));
-        // The drawn picture is the preview: the sky shows the camera's colour, deep down the world's rock.
-        const platform::Image image = renderer.readPixels();
-        EXPECT_EQ(image.rgbaAt(200, 10), (std::array<std::uint8_t, 4>{0x9f, 0xd0, 0xff, 255}));
-        const auto rock = preview.at(200, 590);
-        EXPECT_EQ(image.rgbaAt(200, 590), rock);
     }
 }
 
@@ -191,6 +168,164 @@ TEST_F(GeneratedWorld, TheOpenMapRefillsAroundItsCameraAndStopsTheGame) {
     EXPECT_TRUE(mainCamera.activeSelf());
     EXPECT_FALSE(map.isOpened());
     EXPECT_FLOAT_EQ(map.refreshRate(), MapWorld::CLOSED_RATE);
+}
+
+/// The rasterisations held by the sprites of the scene's sprite renderers, each sprite counted once.
+std::size_t rastersInScene() {
+    std::vector<platform::Sprite> seen;
+    std::size_t held = 0;
+    for (const SceneObject* root : platform::Engine::current().allRoots())
+        for (const auto* renderer : root->getAllInChildren<platform::SpriteRenderer>(true)) {
+            const platform::Sprite& drawn = renderer->sprite.sprite();
+            if (!drawn || std::ranges::find(seen, drawn) != seen.end()) continue;
+            seen.push_back(drawn);
+            held += drawn.cachedSizes();
+        }
+    return held;
+}
+
+// The map camera draws the scenery and the map cells at half the game's scale. Those pictures are made
+// ahead, one a frame while the map is closed, so that opening the map makes none; a new window size
+// makes them again.
+TEST_F(GeneratedWorld, ThePicturesTheOpenMapDrawsAreMadeAheadOneAFrame) {
+    platform::SpriteLibrary sprites{MULVER_SOURCE_CONTENT_DIR "/sprites"};
+    platform::Renderer renderer;
+    renderer.createOffscreen(1024, 768);
+    engine.addModule(renderer);
+    generate(0);
+    const platform::Vec2 at{1.28f * 50, -1.28f * 20};
+    auto& mulver = SceneObject::create("Mulver");
+    mulver.setPosition(at);
+    auto& mainCamera = SceneObject::create("Main");
+    mainCamera.setTag("MainCamera");
+    mainCamera.add<platform::Camera>().orthographicSize = 3.5f;
+    mainCamera.setPosition(at);
+    auto sprite = [](SceneObject& parent, const char* name, const char* picture, platform::Vec2 size) {
+        auto& drawn = SceneObject::create(name, &parent).add<platform::SpriteRenderer>();
+        drawn.sprite = picture;
+        drawn.size = size;
+        return Ref(&drawn);
+    };
+    auto& scenery = SceneObject::create("Scenery");
+    scenery.setPosition(at);
+    sprite(scenery, "Hills", "backgrounds/grass_far", {16, 8});
+    sprite(scenery, "Earth", "backgrounds/grass_wall_0", {16, 10});
+    auto& mapObject = SceneObject::create("Map");
+    mapObject.setActive(false);
+    auto& cells = SceneObject::create("Cells", &mapObject);
+    auto& cell = SceneObject::create("Cell", &mapObject);
+    auto& script = cell.add<MapFieldScript>();
+    script.mBackground = Ref(&SceneObject::create("Back", &cell));
+    sprite(*script.mBackground, "Wall", "tiles/grass_tunnel", {1.28f, 1.28f});
+    script.mField = sprite(cell, "Ground", "tiles/grass_ground", {1.28f, 1.28f});
+    script.mMineral = sprite(cell, "Mineral", "", {1.28f, 1.28f});
+    auto& mapCamera = SceneObject::create("MapCamera");
+    auto& mapView = mapCamera.add<platform::Camera>();
+    mapView.orthographicSize = 7;
+    mapCamera.setActive(false);
+    auto& map = mapObject.add<MapWorld>();
+    map.mapWorld = Ref(&cells);
+    map.playerObject = Ref(&SceneObject::create("Marker"));
+    map.realPlayerObject = Ref(&mulver);
+    map.movableObject = Ref(&mapCamera);
+    map.oneField = Ref(&cell);
+    mapObject.setActive(true);
+
+    for (const platform::Vec2 window : {platform::Vec2{1024, 768}, platform::Vec2{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(int(window.x)) + "x" + std::to_string(int(window.y)));
+        renderer.setOutputSize(int(window.x), int(window.y));
+        engine.runFrame(1.f / 60);
+        int frames = 0;
+        for (std::size_t held = rastersInScene(); !map.warmUpState().doneFor(mapView) && frames < 500; ++frames) {
+            engine.runFrame(1.f / 60);
+            const std::size_t now = rastersInScene();
+            ASSERT_LE(now, held + 1) << "more than one picture in a frame";
+            held = now;
+        }
+        ASSERT_TRUE(map.warmUpState().doneFor(mapView));
+        // The hills, the earth, the cell's wall and ground, and the map's pictures of the grass world.
+        EXPECT_GT(map.warmUpState().plannedJobs().size(), 30u);
+        EXPECT_GT(frames, 20) << "one picture a frame";
+
+        // The frame draws through the renderer: the map camera now, the game's camera no more.
+        map.enableMapPreview();
+        const std::size_t before = rastersInScene();
+        engine.runFrame(1.f / 60);
+        EXPECT_EQ(rastersInScene(), before) << "the open map made pictures";
+        const std::size_t shownMinerals = std::ranges::count_if(map.arrayFields, [](const auto& column) {
+            return std::ranges::any_of(column, [](const auto& c) { return c->look().kind == Kind::Mineral; });
+        });
+        EXPECT_GT(shownMinerals, 0u);
+        map.disableMapPreview();
+    }
+}
+
+/// A number the game scenes give a setting of one of their objects, as written in the scene file.
+float sceneSetting(const std::string& scene, const std::string& pattern) {
+    std::ifstream in(std::filesystem::path(MULVER_SOURCE_CONTENT_DIR) / "scenes" / scene);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string read = text.str();
+    std::smatch found;
+    if (!std::regex_search(read, found, std::regex(pattern))) return 0;
+    return std::stof(found[1].str());
+}
+
+// The game scenes' map grid covers the map camera's whole view on any screen, wherever the camera stands
+// inside its cell.
+TEST_F(GeneratedWorld, TheScenesMapCellsCoverTheMapCamerasView) {
+    for (const std::string scene : {"Grass.xml", "Ice.xml", "Cloud.xml"}) {
+        SCOPED_TRACE(scene);
+        const float columns = sceneSetting(scene, "<MapWorld X=\"([0-9]+)\"");
+        const float orthographicSize =
+            sceneSetting(scene, "name=\"MapCamera\"[^\n]*\n\\s*<Camera orthographicSize=\"([0-9.]+)\"");
+        ASSERT_GT(columns, 0);
+        ASSERT_GT(orthographicSize, 0);
+        for (const platform::Vec2 window : {platform::Vec2{1024, 768}, platform::Vec2{1920, 1080},
+                                            platform::Vec2{2560, 1080}, platform::Vec2{3440, 1000}}) {
+            SCOPED_TRACE(std::to_string(int(window.x)) + "x" + std::to_string(int(window.y)));
+            platform::Camera::setOutputSize(window);
+            generate(0);
+            auto& root = SceneObject::create("Root");
+            auto& mapObject = SceneObject::create("Map", &root);
+            mapObject.setActive(false);
+            auto& cell = SceneObject::create("Cell", &mapObject);
+            auto& script = cell.add<MapFieldScript>();
+            script.mBackground = Ref(&SceneObject::create("Back", &cell));
+            auto& marker = SceneObject::create("Marker", &root);
+            auto& mapCamera = SceneObject::create("MapCamera", &root);
+            auto& view = mapCamera.add<platform::Camera>();
+            view.orthographicSize = orthographicSize;
+            auto& map = mapObject.add<MapWorld>();
+            map.X = int(columns);
+            map.mapWorld = Ref(&SceneObject::create("Cells", &mapObject));
+            map.playerObject = Ref(&marker);
+            map.realPlayerObject = Ref(&marker);
+            map.movableObject = Ref(&mapCamera);
+            map.oneField = Ref(&cell);
+            mapObject.setActive(true);
+            map.enableMapPreview();
+            for (const float fx : {0.f, 0.5f, 0.99f})
+                for (const float fy : {0.f, 0.5f, 0.99f}) {
+                    mapCamera.setPosition({1.28f * (50 + fx), -1.28f * (60 + fy)});
+                    map.updateFields();
+                    float left = 1e9f, right = -1e9f, top = -1e9f, bottom = 1e9f;
+                    for (const auto& column : map.arrayFields)
+                        for (const auto& c : column) {
+                            const platform::Vec2 at = c->object().position();
+                            left = std::min(left, at.x - 0.64f), right = std::max(right, at.x + 0.64f);
+                            bottom = std::min(bottom, at.y - 0.64f), top = std::max(top, at.y + 0.64f);
+                        }
+                    const platform::Rect seen = view.worldRect();
+                    EXPECT_LE(left, seen.x) << fx << "," << fy;
+                    EXPECT_GE(right, seen.xMax()) << fx << "," << fy;
+                    EXPECT_LE(bottom, seen.y) << fx << "," << fy;
+                    EXPECT_GE(top, seen.yMax()) << fx << "," << fy;
+                }
+            root.destroy();
+            engine.runFrame(1.f / 60);
+        }
+    }
 }
 
 TEST(MapCamera, DragsWithTheFingerAndStaysInTheWorld) {
