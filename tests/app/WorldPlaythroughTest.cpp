@@ -17,10 +17,22 @@ TEST(WorldPlaythrough, DigsChainAndTheMulverFliesBackUpItsShaftNearTheSurface) {
     EXPECT_TRUE(fs::exists(folder / "grass_surface.png"));
 }
 
-TEST(WorldPlaythrough, DropsStonesHoldersAndADeathByFuelWithTheWayBack) {
+TEST(WorldPlaythrough, StonesHoldersBombsWaterAndBothWaysBackFromDeathNearTheSurface) {
     app::TemporaryFolder scratch{"mulver-world-hazards"};
     const fs::path folder = testing_support::runDriveScript("world_hazards.drive", scratch);
     EXPECT_TRUE(fs::exists(folder / "grass_death_dialog.png"));
+}
+
+TEST(WorldPlaythrough, DigsChainTheMulverFliesBackUpAndDropsHurtNearTheBottom) {
+    app::TemporaryFolder scratch{"mulver-world-deep"};
+    const fs::path folder = testing_support::runDriveScript("world_deep.drive", scratch);
+    EXPECT_TRUE(fs::exists(folder / "cloud_deep_dropped.png"));
+}
+
+TEST(WorldPlaythrough, StonesHoldersBombsWaterAndBothWaysBackFromDeathNearTheBottom) {
+    app::TemporaryFolder scratch{"mulver-world-deep-hazards"};
+    const fs::path folder = testing_support::runDriveScript("world_deep_hazards.drive", scratch);
+    EXPECT_TRUE(fs::exists(folder / "ice_back_at_surface.png"));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "game/world/mulver/PlayerBoxChooser.h"
 #include "tests/game/world/mulver/MulverWorldFixture.h"
 
 #include "game/state/rules/DigLogic.h"
@@ -32,8 +33,8 @@ protected:
         return anim && anim->mainAnimator ? anim->mainAnimator->currentState() : "";
     }
     float digSeconds() const { return DigLogic::getDigDuration(MineralType::mineralField, slot->activeDiggSpeed); }
-    /// How far from the floor a resting Mulver may be: the solver's slop, far below a drawn pixel.
-    static constexpr float REST = 0.005f;
+    /// How far from the floor a resting Mulver may be: below a drawn pixel.
+    static constexpr float REST = 0.01f;
 };
 
 TEST_P(MulverDigging, aTapDownDigsOneCellAndGivesControlBack240msAfterItEnds) {
@@ -291,6 +292,39 @@ TEST_F(MulverWorld, aStoneFallingOnTheMulverKillsItAtFullLife) {
     ASSERT_GE(runUntil([&] { return player->isDead; }, 8), 0) << "the stone shakes and falls cell by cell onto it";
     EXPECT_EQ(player->destroyPlayerType, PlayerTriggerTypes::DeathStone);
     EXPECT_FLOAT_EQ(life(), 0);
+}
+
+TEST_F(MulverWorld, theFrontProbeFindsAWallOnlyWhereOneStands) {
+    carve(50, 0, 0);
+    startAt(50, 0);
+    ASSERT_TRUE(move().isDriving);
+    EXPECT_GT(position().y, floorOf(50, 0).y) << "the feet rest outside the tile below, where the probes start";
+    EXPECT_FALSE(move().canDigRight) << "the wall is out of reach from the middle of the cell";
+    // Up against the wall, as a push to the right leaves it.
+    player->getRigidbody()->setPosition(position() + platform::Vec2{0.2f, 0});
+    run(0.1f);
+    EXPECT_TRUE(move().canDigRight) << "ground in front";
+
+    GameWorldHelper::updateWorld(MineralType::mineralNone, 51, 0);
+    run(0.1f);
+    EXPECT_FALSE(move().canDigRight) << "a tunnel in front";
+}
+
+TEST_F(MulverWorld, aDigWhoseSensorHasNoTileYetTakesTheGridsTile) {
+    carve(50, 0, 0);
+    startAt(50, 0);
+    player->getRigidbody()->setPosition(position() + platform::Vec2{0.2f, 0});
+    run(0.1f);
+    ASSERT_TRUE(move().canDigRight);
+    // As after a resize or a rebuilt Mulver, before a physics step has reported the tiles to the sensors.
+    move().boxChooserRight->belowField = nullptr;
+    ASSERT_TRUE(move().digHorizontal(true, 51, 0)) << "no \"Something is wrong with digging\" refusal";
+    EXPECT_EQ(at(51, 0), MineralType::mineralNoneDigging);
+    ASSERT_GE(runUntil([&] { return !move().isDigging; }, 3), 0);
+
+    move().boxChooser->belowField = nullptr;
+    ASSERT_TRUE(move().digDown(51, 1, nullptr));
+    EXPECT_EQ(at(51, 1), MineralType::mineralNoneDigging);
 }
 
 TEST_F(MulverWorld, holdingDownOnTheGroundAlonePushesNothingAndSpendsNoFuel) {

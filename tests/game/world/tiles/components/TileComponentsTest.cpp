@@ -94,6 +94,22 @@ TEST_F(TileComponents, AFallingStoneHitsTheMulverUnderIt) {
     EXPECT_GE(secondsUntil(*this, 2, [&] { return player->stoneHits > 0; }), 0.f);
 }
 
+TEST_F(TileComponents, AStoneWaitsForAirBelowItNotForACellBeingDugOrBlown) {
+    const M notYetAir[] = {M::mineralNoneDigging, M::MineralExplosion, M::MineralExplosion2};
+    for (int i = 0; i < 3; ++i) set(10 + i, 5, M::mineral_stone);
+    makeGrid(11, 4);
+    // Written once the tiles show them: a tile laid out over a cell being dug or blown clears it at once.
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(GameWorldHelper::updateWorld(notYetAir[i], 10 + i, 6));
+    run(0.5f);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(at(10 + i, 6), notYetAir[i]);
+        EXPECT_FALSE(stoneAt(*this, 10 + i, 5)->isActivated) << "over code " << code(notYetAir[i]);
+        GameWorldHelper::updateWorld(M::mineralNone, 10 + i, 6);
+    }
+    frame(0.05f);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(stoneAt(*this, 10 + i, 5)->isActivated) << "column " << 10 + i;
+}
+
 TEST_F(TileComponents, AWoodenHolderStopsAShakingStoneAndBreaksWhenItsFloorGoes) {
     set(10, 5, M::mineral_stone);
     set(10, 6, M::mineralNone);
@@ -180,6 +196,30 @@ TEST_F(TileComponents, AComponentRestoresItsCodeWhenTheCellChangedBehindIt) {
     set(10, 5, M::mineralNone);
     frame(0.1f);
     EXPECT_EQ(at(10, 5), M::mineral_lawa_1);
+}
+
+// A stone that fell onto a standing holder rests there; once the holder has broken and cleared, the same
+// stone goes on falling into the cell that was the holder's.
+TEST_F(TileComponents, AStoneThatLandedOnAHolderFallsOnOnceTheHolderIsGone) {
+    set(10, 4, M::mineral_stone);
+    set(10, 5, M::mineralNone);
+    set(10, 6, M::mineralWoodHolder);
+    set(10, 8, M::mineralField);
+    makeGrid(10, 4);
+    ASSERT_GE(secondsUntil(*this, 4, [&] { return at(10, 5) == M::mineral_stone; }), 0.f);
+    run(4);
+    EXPECT_EQ(at(10, 5), M::mineral_stone) << "the holder stands on ground and holds it";
+    EXPECT_EQ(at(10, 6), M::mineralWoodHolder);
+    EXPECT_FALSE(stoneAt(*this, 10, 5)->isActivated);
+
+    ASSERT_TRUE(GameWorldHelper::updateWorld(M::mineralNoneDigging, 10, 7));
+    ASSERT_GE(secondsUntil(*this, 2, [&] { return at(10, 6) == M::mineralNone; }), 0.f);
+    GameWorldHelper::updateWorld(M::mineralNone, 10, 7);
+    EXPECT_GE(secondsUntil(*this, 2, [&] { return at(10, 6) == M::mineral_stone; }), 0.f)
+        << "over two cells of air it falls within a second and a quarter";
+    EXPECT_EQ(at(10, 5), M::mineralField);
+    EXPECT_GE(secondsUntil(*this, 4, [&] { return at(10, 7) == M::mineral_stone; }), 0.f);
+    EXPECT_EQ(at(10, 6), M::mineralField);
 }
 
 } // namespace
