@@ -102,6 +102,11 @@ b2Vec2 pointVelocity(const b2Body* body, const BodyState* state, b2Vec2 point) {
     return state->velocityBefore + b2Cross(state->angularVelocityBefore, r);
 }
 
+/// Writes to the collider's object or any ancestor may move it; the world hears of them before the next step.
+void watchPlacement(const Collider& collider) {
+    for (SceneObject* o = &collider.object(); o; o = o->parent()) o->watchTransform();
+}
+
 } // namespace
 
 PhysicsWorldImpl::PhysicsWorldImpl() : world(b2Vec2(0, -PhysicsWorld::standardGravity)) {
@@ -147,7 +152,9 @@ void PhysicsWorldImpl::addCollider(Collider& collider) {
     if (s->registered) return;
     s->registered = true;
     s->dirty = true;
+    s->order = ++registrations;
     colliders.push_back(&collider);
+    watchPlacement(collider);
     build(collider);
 }
 
@@ -157,9 +164,33 @@ void PhysicsWorldImpl::removeCollider(Collider& collider) {
     unbuild(collider);
     s->registered = false;
     std::erase(colliders, &collider);
+    if (std::exchange(s->pending, false)) std::erase(pending, &collider);
 }
 
-void PhysicsWorldImpl::markDirty(Collider& collider) { collider.state()->dirty = true; }
+void PhysicsWorldImpl::markDirty(Collider& collider) {
+    collider.state()->dirty = true;
+    markPending(collider);
+}
+
+void PhysicsWorldImpl::markPending(Collider& collider) {
+    auto* s = collider.state();
+    if (!s->registered || s->pending) return;
+    s->pending = true;
+    pending.push_back(&collider);
+}
+
+void PhysicsWorldImpl::noticeWrittenTransforms() {
+    for (SceneObject* written : SceneObject::takeWrittenTransforms())
+        written->visit(true, [&](const SceneObject& o) {
+            for (const auto& component : o.components()) {
+                if (auto* collider = dynamic_cast<Collider*>(component.get()))
+                    markPending(*collider);
+                else if (auto* body = dynamic_cast<Rigidbody*>(component.get()))
+                    body->state()->written = true;
+            }
+            return true;
+        });
+}
 
 void PhysicsWorldImpl::addBody(Rigidbody& body) {
     if (std::find(bodies.begin(), bodies.end(), &body) == bodies.end()) bodies.push_back(&body);
@@ -172,7 +203,10 @@ void PhysicsWorldImpl::removeBody(Rigidbody& body) {
     auto* s = body.state();
     if (!s->body) return;
     for (Collider* c : colliders)
-        if (c->state()->rigidbody == &body) unbuild(*c);
+        if (c->state()->rigidbody == &body) {
+            unbuild(*c);
+            markPending(*c);
+        }
     body.velocity_ = fromB2(s->body->GetLinearVelocity());
     world.DestroyBody(s->body);
     s->body = nullptr;
@@ -182,7 +216,7 @@ void PhysicsWorldImpl::removeBody(Rigidbody& body) {
 b2Body* PhysicsWorldImpl::ensureBody(Rigidbody& rb) {
     auto* s = rb.state();
     if (s->body) return s->body;
-    const SceneObject& o = rb.object();
+    SceneObject& o = rb.object();
     b2BodyDef def;
     def.type = rb.type_ == BodyType::Kinematic ? b2_kinematicBody : b2_dynamicBody;
     def.position = toB2(o.position());
@@ -191,6 +225,7 @@ b2Body* PhysicsWorldImpl::ensureBody(Rigidbody& rb) {
     def.angularVelocity = rb.angularVelocity_ / degreesPerRadian;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
     s->body = world.CreateBody(&def);
+    o.watchTransform();
     s->currentPosition = s->previousPosition = def.position;
     s->currentAngle = s->previousAngle = def.angle;
     s->noteWritten(o);
@@ -333,16 +368,17 @@ void PhysicsWorldImpl::detachAll() {
 }
 
 void PhysicsWorldImpl::prepare(float dt) {
+    noticeWrittenTransforms();
     if (rehomeNeeded) {
         rehomeNeeded = false;
         for (Collider* c : colliders)
-            if (c->state()->rigidbody != ownerOf(*c) || !c->state()->body) c->state()->dirty = true;
+            if (c->state()->rigidbody != ownerOf(*c) || !c->state()->body) markDirty(*c);
     }
     for (Rigidbody* rb : bodies) {
         auto* s = rb->state();
         b2Body* body = ensureBody(*rb);
         const SceneObject& o = rb->object();
-        if (s->movedByCode(o)) {
+        if (std::exchange(s->written, false) && s->differsFromWritten(o)) {
             body->SetTransform(toB2(o.position()), o.rotation() / degreesPerRadian);
             s->previousPosition = s->currentPosition = body->GetPosition();
             s->previousAngle = s->currentAngle = body->GetAngle();
@@ -356,17 +392,19 @@ void PhysicsWorldImpl::prepare(float dt) {
         s->velocityBefore = body->GetLinearVelocity();
         s->angularVelocityBefore = body->GetAngularVelocity();
     }
-    for (Collider* c : std::vector(colliders)) {
+    // Only these can differ from what was built; they are built in the order they registered.
+    auto due = std::exchange(pending, {});
+    std::sort(due.begin(), due.end(), [](Collider* a, Collider* b) { return a->state()->order < b->state()->order; });
+    for (Collider* c : due) c->state()->pending = false;
+    for (Collider* c : due) {
         auto* s = c->state();
         if (!s->registered) continue;
-        // Only a collider whose object or an ancestor has had its transform written can have moved.
-        const bool written = c->object().transformWrittenSince(s->checkedAt);
-        s->checkedAt = SceneObject::transformTicks();
-        if (s->dirty || !s->body || (written && !sameAffine(s->shapeTransform, shapeTransformOf(*c, s->rigidbody)))) {
+        watchPlacement(*c);
+        if (s->dirty || !s->body || !sameAffine(s->shapeTransform, shapeTransformOf(*c, s->rigidbody))) {
             build(*c);
             continue;
         }
-        if (s->ownsBody && written) {
+        if (s->ownsBody) {
             const Vec2 p = c->object().position();
             const float r = c->object().rotation();
             if (p != s->staticPosition || r != s->staticRotation) {
@@ -587,7 +625,7 @@ void PhysicsWorldImpl::syncForDraw(float alpha) {
         auto* s = rb->state();
         if (!rb->interpolate() || !s->body || alpha >= 1) continue;
         SceneObject& o = rb->object();
-        if (s->movedByCode(o)) continue;
+        if (s->differsFromWritten(o)) continue;
         const b2Vec2 p = (1 - alpha) * s->previousPosition + alpha * s->currentPosition;
         const float angle = lerp(s->previousAngle, s->currentAngle, alpha);
         o.setPosition(fromB2(p));
@@ -604,7 +642,7 @@ void PhysicsWorldImpl::restoreAfterDraw() {
         if (!s->drawnInterpolated) continue;
         s->drawnInterpolated = false;
         SceneObject& o = rb->object();
-        if (s->movedByCode(o)) continue;
+        if (s->differsFromWritten(o)) continue;
         o.setPosition(fromB2(s->currentPosition));
         o.setRotation(s->currentAngle * degreesPerRadian);
         s->noteWritten(o);

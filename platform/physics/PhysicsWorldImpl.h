@@ -27,11 +27,11 @@ struct BodyState {
     float previousAngle = 0;
     b2Vec2 currentPosition{0, 0};
     float currentAngle = 0;
-    // What this body last wrote into its object's transform, and the transform tick then; anything else there was
-    // set by code.
+    // What this body last wrote into its object's transform; anything else there was set by code.
     Vec2 writtenLocalPosition;
     float writtenLocalRotation = 0;
-    std::uint64_t writtenAt = 0;
+    /// Its object's transform has been written since the last step began (by code, or by this body).
+    bool written = false;
     bool drawnInterpolated = false;
     std::optional<Vec2> moveTarget;
     std::optional<b2Vec2> velocityBeforeMove;
@@ -42,12 +42,9 @@ struct BodyState {
     void noteWritten(const SceneObject& o) {
         writtenLocalPosition = o.localPosition();
         writtenLocalRotation = o.localRotation();
-        writtenAt = SceneObject::transformTicks();
     }
-    /// Whether code moved the object since the body last wrote it; untouched objects cost a tick comparison.
-    bool movedByCode(const SceneObject& o) const {
-        return o.transformWrittenSince(writtenAt) &&
-               (o.localPosition() != writtenLocalPosition || o.localRotation() != writtenLocalRotation);
+    bool differsFromWritten(const SceneObject& o) const {
+        return o.localPosition() != writtenLocalPosition || o.localRotation() != writtenLocalRotation;
     }
 };
 
@@ -63,8 +60,10 @@ struct ColliderState {
     Affine shapeTransform;
     Vec2 staticPosition;
     float staticRotation = 0;
-    /// The transform tick when its placement was last compared with the built one.
-    std::uint64_t checkedAt = 0;
+    /// In the world's list to be compared with its fixtures, or rebuilt, before the next step.
+    bool pending = false;
+    /// Its place in the order of registration, which builds follow.
+    std::uint64_t order = 0;
 };
 
 struct PhysicsWorldImpl : b2ContactFilter {
@@ -90,6 +89,9 @@ struct PhysicsWorldImpl : b2ContactFilter {
     b2World world;
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
+    /// Colliders to compare or rebuild before the next step: dirty, unbuilt, or under a written transform.
+    std::vector<Collider*> pending;
+    std::uint64_t registrations = 0;
     std::array<std::uint32_t, 32> collisionMatrix;
     bool rehomeNeeded = false;
     bool drawnThisFrame = false;
@@ -98,6 +100,8 @@ struct PhysicsWorldImpl : b2ContactFilter {
     void addCollider(Collider& collider);
     void removeCollider(Collider& collider);
     void markDirty(Collider& collider);
+    void markPending(Collider& collider);
+    void noticeWrittenTransforms();
     void addBody(Rigidbody& body);
     void removeBody(Rigidbody& body);
     b2Body* ensureBody(Rigidbody& body);

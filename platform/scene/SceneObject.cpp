@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -55,7 +56,24 @@ SceneObject& SceneObject::create(std::string name, Scene& scene) {
     return object;
 }
 
-SceneObject::~SceneObject() = default;
+namespace {
+std::vector<SceneObject*> writtenTransforms;
+} // namespace
+
+SceneObject::~SceneObject() {
+    if (transformQueued_) std::erase(writtenTransforms, this);
+}
+
+void SceneObject::queueWrittenTransform() {
+    transformQueued_ = true;
+    writtenTransforms.push_back(this);
+}
+
+std::vector<SceneObject*> SceneObject::takeWrittenTransforms() {
+    auto written = std::exchange(writtenTransforms, {});
+    for (SceneObject* o : written) o->transformQueued_ = false;
+    return written;
+}
 
 void SceneObject::setActive(bool active) {
     if (!isAlive() || activeSelf_ == active) return;

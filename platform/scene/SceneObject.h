@@ -4,7 +4,6 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Ref.h"
 
-#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -54,15 +53,13 @@ public:
         localScale_ = scale;
         markTransformWritten();
     }
-    /// Every write of a local transform or a parent takes the next tick of one process-wide count. A reader that
-    /// remembers `transformTicks()` can later tell cheaply whether a placement may have changed since it looked.
-    static std::uint64_t transformTicks() { return transformTicks_; }
-    /// Whether this object's transform or an ancestor's has been written after the tick `since`.
-    bool transformWrittenSince(std::uint64_t since) const {
-        for (const SceneObject* o = this; o; o = o->parent_)
-            if (o->transformWrittenAt_ > since) return true;
-        return false;
-    }
+    /// Asks that writes of this object's transform or parent be queued for `takeWrittenTransforms`: a reader that
+    /// follows a few objects among thousands learns which were written instead of comparing them all.
+    void watchTransform() { transformWatched_ = true; }
+    bool transformWatched() const { return transformWatched_; }
+    /// The watched objects whose transforms or parents have been written since the last call, each once, in the
+    /// order of their first write. An object destroyed meanwhile leaves the queue when it is freed.
+    static std::vector<SceneObject*> takeWrittenTransforms();
 
     Affine localMatrix() const { return Affine::trs(localPosition_, localRotation_, localScale_); }
     Affine localToWorld() const;
@@ -168,9 +165,11 @@ private:
     void activateComponent(Component& component);
     void deactivateComponent(Component& component);
     void destroyTree();
-    void markTransformWritten() { transformWrittenAt_ = ++transformTicks_; }
+    void markTransformWritten() {
+        if (transformWatched_ && !transformQueued_) queueWrittenTransform();
+    }
+    void queueWrittenTransform();
 
-    static inline std::uint64_t transformTicks_ = 0;
     std::string name_;
     std::string tag_ = "Untagged";
     int layer_ = 0;
@@ -179,7 +178,8 @@ private:
     Vec2 localPosition_;
     float localRotation_ = 0;
     Vec2 localScale_ = {1, 1};
-    std::uint64_t transformWrittenAt_ = ++transformTicks_;
+    bool transformWatched_ = false;
+    bool transformQueued_ = false;
     SceneObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;

@@ -390,11 +390,19 @@ void MulverMove::startDigOf(Field& tile, int fieldX, int fieldY) {
     GameWorldHelper::updateWorld(MineralType::mineralNoneDigging, fieldX, fieldY);
 }
 
+Field* MulverMove::tileAt(int fieldX, int fieldY) {
+    // A sensor keeps the tile it last touched until a physics step reports it again; a tile that the grid laid out
+    // anew since (a resize, a rebuilt Mulver) has not been reported yet. The grid knows the tile of the cell.
+    const GameWorld* grid = InGameController::getGameWorld();
+    return grid ? grid->getField(fieldX, fieldY) : nullptr;
+}
+
 bool MulverMove::digDown(int fieldX, int fieldY, Field* fieldToDig) {
     lastMineral = GameWorldHelper::getWorld(fieldX, fieldY);
     if (!DigLogic::canDig(lastMineral)) return false;
     Field* tile = fieldToDig;
     if (!tile && boxChooser) tile = boxChooser->belowField.get();
+    if (!tile) tile = tileAt(fieldX, fieldY);
     platform::SceneObject* player = playerObject();
     if (!tile || !player) {
         KVOLogController::loge("Something is wrong with digging.... Abort");
@@ -436,6 +444,7 @@ bool MulverMove::digHorizontal(bool isRight, int fieldX, int fieldY) {
     const int underX = isRight ? fieldX - 1 : fieldX + 1;
     if (GameWorldHelper::isEmptyInWorld(underX, fieldY + 1) || !DigLogic::canDig(lastMineral)) return false;
     Field* tile = boxChooserRight ? boxChooserRight->belowField.get() : nullptr;
+    if (!tile) tile = tileAt(fieldX, fieldY);
     platform::SceneObject* player = playerObject();
     if (!tile || !player) {
         KVOLogController::loge("Something is wrong with digging.... Abort");

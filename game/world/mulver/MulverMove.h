@@ -61,6 +61,8 @@ public:
     int getPlayerFieldY() const;
 
     bool digInDirection(DIG_DIRECTION direction);
+    /// The grid's tile of a cell, for a dig whose sensor has no tile at hand.
+    static Field* tileAt(int fieldX, int fieldY);
     bool digDown(int fieldX, int fieldY, Field* fieldToDig);
     bool digHorizontal(bool isRight, int fieldX, int fieldY);
     bool fastHorizontalDig(int fieldX, int fieldY, bool isRight);

@@ -237,6 +237,30 @@ TEST_F(SceneCore, TransformsComposeThroughParents) {
     EXPECT_EQ(child.lossyScale(), (Vec2{2, 2}));
 }
 
+TEST_F(SceneCore, WritesToWatchedTransformsAreQueuedOnceAndFreedObjectsLeaveTheQueue) {
+    SceneObject::takeWrittenTransforms();
+    auto& grid = SceneObject::create("grid");
+    auto& tile = SceneObject::create("tile", &grid);
+    auto& gone = SceneObject::create("gone");
+    auto& unwatched = SceneObject::create("unwatched");
+    for (SceneObject* o : {&grid, &tile, &gone}) o->watchTransform();
+
+    tile.setLocalPosition({1, 0});
+    grid.setLocalScale({2, 2});
+    tile.setRotation(90);
+    unwatched.setLocalPosition({5, 5});
+    gone.setPosition({3, 3});
+    gone.destroy();
+    frame();
+    EXPECT_EQ(SceneObject::takeWrittenTransforms(), (std::vector<SceneObject*>{&tile, &grid}));
+    EXPECT_TRUE(SceneObject::takeWrittenTransforms().empty()) << "taking empties the queue";
+
+    tile.setParent(nullptr);
+    tile.setLocalPosition({2, 0});
+    EXPECT_EQ(SceneObject::takeWrittenTransforms(), (std::vector<SceneObject*>{&tile}))
+        << "queued again after a take; a new parent counts as a write";
+}
+
 TEST_F(SceneCore, AnAdditiveSceneBuilderFillsItsOwnScene) {
     engine.registerScene(1, "main", [](Scene&) { SceneObject::create("mainRoot"); });
     engine.registerScene(2, "extra", [](Scene&) { SceneObject::create("extraRoot"); });

@@ -46,16 +46,13 @@ struct HudLook : HudFixture, testing::WithParamInterface<ScreenSize> {
         KVOLocalization::loadLocalization();
         KVOLocalization::Set("English");
         platform::UIRoot::setScreenSize(GetParam().width, GetParam().height);
+        // Drawn only when a picture is taken: drawing every frame at full size would cost minutes.
         renderer.createOffscreen(GetParam().width, GetParam().height);
-        engine.addModule(renderer);
         auto& camera = platform::SceneObject::create("UICamera").add<platform::Camera>();
         camera.projection = platform::CameraProjection::Pixels;
         camera.background = platform::Color::rgb(0x6e4024);
     }
-    ~HudLook() override {
-        engine.removeModule(renderer);
-        KVOLocalization::clear();
-    }
+    ~HudLook() override { KVOLocalization::clear(); }
 
     void shoot(const std::string& name) {
         frames(3);

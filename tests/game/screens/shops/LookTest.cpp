@@ -19,15 +19,14 @@ struct ShopLook : ShopsFixture, testing::WithParamInterface<std::pair<int, int>>
     ShopLook() {
         const auto [width, height] = GetParam();
         platform::UIRoot::setScreenSize(width, height);
+        // Drawn only when a picture is taken: drawing every frame at full size would cost minutes.
         renderer.createOffscreen(width, height);
-        engine.addModule(renderer);
         platform::SceneObject::create("Fonts").add<KVOFontMgr>();
         auto& camera = platform::SceneObject::create("UICamera").add<platform::Camera>();
         camera.projection = platform::CameraProjection::Pixels;
         camera.background = platform::Color::rgb(0x62b83a);
         midGame();
     }
-    ~ShopLook() override { engine.removeModule(renderer); }
 
     void midGame() {
         ads->rewardReady = true;

@@ -1,3 +1,4 @@
+#include "game/world/mulver/PlayerBoxChooser.h"
 #include "tests/game/world/mulver/MulverWorldFixture.h"
 
 #include "game/state/rules/DigLogic.h"
@@ -307,6 +308,23 @@ TEST_F(MulverWorld, theFrontProbeFindsAWallOnlyWhereOneStands) {
     GameWorldHelper::updateWorld(MineralType::mineralNone, 51, 0);
     run(0.1f);
     EXPECT_FALSE(move().canDigRight) << "a tunnel in front";
+}
+
+TEST_F(MulverWorld, aDigWhoseSensorHasNoTileYetTakesTheGridsTile) {
+    carve(50, 0, 0);
+    startAt(50, 0);
+    player->getRigidbody()->setPosition(position() + platform::Vec2{0.2f, 0});
+    run(0.1f);
+    ASSERT_TRUE(move().canDigRight);
+    // As after a resize or a rebuilt Mulver, before a physics step has reported the tiles to the sensors.
+    move().boxChooserRight->belowField = nullptr;
+    ASSERT_TRUE(move().digHorizontal(true, 51, 0)) << "no \"Something is wrong with digging\" refusal";
+    EXPECT_EQ(at(51, 0), MineralType::mineralNoneDigging);
+    ASSERT_GE(runUntil([&] { return !move().isDigging; }, 3), 0);
+
+    move().boxChooser->belowField = nullptr;
+    ASSERT_TRUE(move().digDown(51, 1, nullptr));
+    EXPECT_EQ(at(51, 1), MineralType::mineralNoneDigging);
 }
 
 TEST_F(MulverWorld, holdingDownOnTheGroundAlonePushesNothingAndSpendsNoFuel) {
