@@ -12,6 +12,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/ContentLoader.h"
 #include "platform/scene/Engine.h"
+#include <cmath>
 
 #include "tests/platform/storage/TemporaryFolder.h"
 
@@ -55,7 +56,8 @@ struct WorldFixture : testing::Test {
 
     void frame(float seconds = 1.f / 60) { engine.runFrame(seconds); }
     void run(float seconds, float step = 1.f / 60) {
-        for (float t = 0; t < seconds; t += step) frame(step);
+        const int frames = int(std::ceil(seconds / step - 1e-3f));
+        for (int i = 0; i < frames; ++i) frame(step);
     }
 };
 

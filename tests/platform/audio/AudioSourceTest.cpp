@@ -162,11 +162,11 @@ TEST_F(Audio, MixingAppliesVolumesBusesAndPitch) {
     s.play();
     std::vector<std::int16_t> out(2 * 1000);
     device->mix(out);
-    EXPECT_NEAR(out[1000], 16384 / 4, 40) << "0.5 of the level, by the source and again by its bus";
+    EXPECT_NEAR(out[1000], 16384 * 0.25, 40) << "0.5 of the level, by the source and again by its bus";
 
     s.playOneShot(half, 2);
     device->mix(out);
-    EXPECT_NEAR(out[1000], 16384 / 4 + 16384 / 2, 60) << "a one-shot mixes over the clip";
+    EXPECT_NEAR(out[1000], 16384 * 0.75, 60) << "a one-shot mixes over the clip";
 
     s.stop();
     s.setPitch(2);

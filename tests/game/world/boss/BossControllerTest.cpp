@@ -48,7 +48,7 @@ struct BossFight : HazardWorld {
     platform::Animator& animator() const { return *boss->animDevil; }
     /// Runs until the boss starts an attack, at most `seconds`.
     bool runUntilAttack(float seconds) {
-        for (float t = 0; t < seconds && !boss->isBossWaiting; t += 1.f / 60) frame();
+        for (int i = 0; i < seconds * 60 && !boss->isBossWaiting; ++i) frame();
         return boss->isBossWaiting;
     }
 };

@@ -54,8 +54,10 @@ TEST_F(TileGrid, CoversTheViewAtEveryWindowShape) {
             cameraObject.setPosition(mulver->position() + platform::Vec2{side * lead, 0.6f});
             const platform::Rect view = camera.worldRect();
             const float w = RuvOruz::worldBoxSize.x;
-            for (float x = view.x; x <= view.x + view.width; x += w / 2)
-                for (float y = view.y; y <= view.y + view.height; y += w / 2) {
+            const int across = int(view.width / (w / 2)), down = int(view.height / (w / 2));
+            for (int i = 0; i <= across; ++i)
+                for (int j = 0; j <= down; ++j) {
+                    const float x = view.x + i * (w / 2), y = view.y + j * (w / 2);
                     const int cx = int(std::lround(x / w)), cy = int(std::lround(-y / w));
                     ASSERT_NE(grid->getField(cx, cy), nullptr) << "cell " << cx << "," << cy << " side " << side;
                 }

@@ -102,7 +102,7 @@ TEST_P(MulverDigging, aClimbKeepsToTheEngineLimitCoastsAsGravityAllowsAndDownBra
     auto climbToTheLimit = [&] {
         press('U');
         float fastest = 0;
-        for (float t = 0; t < 0.35f; t += FRAME) {
+        for (int i = 0; i * FRAME < 0.35f; ++i) {
             frame();
             fastest = std::max(fastest, move().getPlayerVelY());
         }

@@ -6,6 +6,7 @@
 #include "game/world/mulver/MulverMove.h"
 #include "game/world/mulver/Player.h"
 #include "game/world/tiles/Field.h"
+#include <cmath>
 
 #include "tests/game/world/WorldFixture.h"
 
@@ -56,7 +57,8 @@ struct MulverWorld : world_test::WorldFixture {
         now += seconds;
     }
     void run(float seconds) {
-        for (float t = 0; t < seconds - 1e-6f; t += FRAME) frame();
+        const int frames = int(std::ceil(seconds / FRAME - 1e-3f));
+        for (int i = 0; i < frames; ++i) frame();
     }
     /// Runs until `done` holds or `limit` seconds pass; the seconds it took, or -1.
     float runUntil(const std::function<bool()>& done, float limit) {

@@ -126,7 +126,8 @@ TEST_F(GroundBlock, StartsAtTheSavedMulverAndClimbsATileAtATimeUpToItsTop) {
     expectNear(at(3), {0, -2});
     EXPECT_FALSE(tileTemplate.activeSelf());
     std::vector<float> tops;
-    for (float y = 0; y <= 10.f; y += 0.25f) {
+    for (int quarter = 0; quarter <= 40; ++quarter) {
+        const float y = quarter * 0.25f;
         mulver.setPosition({1, y});
         frame();
         if (tops.empty() || tops.back() != at(0).y) tops.push_back(at(0).y);
@@ -178,7 +179,8 @@ TEST_F(Backgrounds, GrassStepsATileWidthUnderTheTrackedObject) {
     grass.rightTop = Ref(&right);
     grass.groundLeftTop = Ref(&groundLeft);
     grass.movableObjectPos = Ref(&mulver);
-    for (float x = 0; x < 40; x += 0.5f) {
+    for (int half = 0; half < 80; ++half) {
+        const float x = half * 0.5f;
         mulver.setPosition({x, 0});
         frame();
         EXPECT_LE(left.position().x, x);

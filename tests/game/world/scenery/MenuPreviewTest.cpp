@@ -140,7 +140,12 @@ TEST_F(MenuPreview, ADugCellFacesItsWayPlaysOnceAndHidesAfterItsTime) {
         EXPECT_EQ(anim.currentState(), step.state);
         EXPECT_FLOAT_EQ(anim.speed, step.speed);
         const float shownFor = 1 / step.speed + DiggableFieldScript::HIDE_MARGIN;
-        for (float t = 0; t < shownFor - 0.03f; t += 0.01f) frame(0.01f);
+        // The script adds up its frames' deltas in float, so the test counts them the same way.
+        float shown = 0;
+        while (shown < shownFor - 0.03f) {
+            frame(0.01f);
+            shown += 0.01f;
+        }
         EXPECT_TRUE(cellObject.activeSelf());
         frame(0.01f);
         frame(0.01f);

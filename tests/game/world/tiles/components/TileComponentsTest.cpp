@@ -37,8 +37,8 @@ StoneComponent* stoneAt(TileWorld& world, int x, int y) {
 /// Steps in 10 ms frames until `done` holds; answers the seconds it took, or -1 after `limit`.
 template <class F>
 float secondsUntil(TileWorld& world, float limit, F done) {
-    for (float t = 0; t < limit; t += 0.01f) {
-        if (done()) return t;
+    for (int i = 0; i * 0.01f < limit; ++i) {
+        if (done()) return i * 0.01f;
         world.frame(0.01f);
     }
     return -1;
