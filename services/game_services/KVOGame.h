@@ -23,7 +23,8 @@ public:
     /// The store id of a product constant; a constant the settings leave out gets a local id.
     static std::string productId(std::string_view constant);
     static std::string IAP_REMOVE_ADS() { return productId("IAP_REMOVE_ADS"); }
-    static std::string IAP_REMOVE_ADS_OLD_IOS() { return productId("IAP_REMOVE_ADS_OLD_IOS"); }
+    /// The older name of the ads-removal product: the same store id, so every check of both tests one product.
+    static std::string IAP_REMOVE_ADS_OLD_IOS() { return IAP_REMOVE_ADS(); }
     static std::string IAP_MONEY_PACK_1() { return productId("IAP_MONEY_PACK_1"); }
     static std::string IAP_MONEY_PACK_2() { return productId("IAP_MONEY_PACK_2"); }
     static std::string IAP_MONEY_PACK_3() { return productId("IAP_MONEY_PACK_3"); }

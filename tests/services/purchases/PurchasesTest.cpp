@@ -291,6 +291,15 @@ TEST_F(Purchases, TheProductRules) {
     EXPECT_TRUE(PurchaseLogic::isRepeatDelivery(KVOGame::IAP_MONEY_SPECIAL_2_SKI(), 0, 5));
     EXPECT_FALSE(PurchaseLogic::isRepeatDelivery(KVOGame::IAP_MONEY_PACK_1(), 100, 5));
     EXPECT_EQ(GenPurchase::productList().size(), 10u);
+    // The older ads-removal constant is the catalogue's ads-removal product, with local and with set ids.
+    EXPECT_EQ(KVOGame::IAP_REMOVE_ADS_OLD_IOS(), KVOGame::IAP_REMOVE_ADS());
+    const platform::AccountSettings saved = platform::AccountSettings::current();
+    auto settings = saved;
+    settings.productIds = {{"IAP_REMOVE_ADS", "com.example.noads"}, {"IAP_REMOVE_ADS_OLD_IOS", "com.example.other"}};
+    platform::AccountSettings::set(settings);
+    EXPECT_EQ(KVOGame::IAP_REMOVE_ADS_OLD_IOS(), "com.example.noads");
+    EXPECT_TRUE(KVOPurchase::productIds(GenPurchase::productList()).contains(KVOGame::IAP_REMOVE_ADS_OLD_IOS()));
+    platform::AccountSettings::set(saved);
 
     // In the main menu money is kept for the next game and the HUD is left alone; the ads product shows nothing.
     engine.registerScene(1, "Menu", [](platform::Scene&) {});

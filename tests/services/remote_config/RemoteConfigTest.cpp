@@ -290,6 +290,7 @@ TEST(VersionStringUtils, ReadsUpToThreePartsAndStaysInside64Bits) {
         {"1.2.3.4", 1002003},
         {"x.2.y", 2000},
         {" 1.4.0 ", 1004000},
+        {"\t1.4.1\r\n", 1004001},
         {"2147.483.648", 2147483648},
         {"999999999999.0.0", 999'999'999'999'000'000},
         {"99999999999999.1.1", 1001},
@@ -300,6 +301,7 @@ TEST(VersionStringUtils, ReadsUpToThreePartsAndStaysInside64Bits) {
 TEST(AppUpdateRule, OnlyOlderVersionsUpdateAndOnlyWhenForced) {
     const std::vector<std::string> list = {"1.3.9", " 1.4.0 "};
     EXPECT_TRUE(AppUpdateRule::mustUpdate("1.4.0", "1.5.0", false, list));
+    EXPECT_TRUE(AppUpdateRule::mustUpdate("1.4.1", "1.5.0", false, std::vector<std::string>{"1.4.1\r\n"}));
     EXPECT_TRUE(AppUpdateRule::mustUpdate("1.4.0", "1.5.0", true, std::nullopt));
     EXPECT_FALSE(AppUpdateRule::mustUpdate("1.4.0", "1.4.0", true, list));
     EXPECT_FALSE(AppUpdateRule::mustUpdate("1.4", "1.4.0", true, list));
