@@ -129,19 +129,13 @@ void BackendAPI::keepOutcome(const std::string& cacheName, bool isError, const s
     } catch (...) { KVOLogController::logexc(std::current_exception(), "error while updating info cache..."); }
 }
 
-std::int32_t BackendAPI::todaysStamp() {
-    using namespace std::chrono;
-    const year_month_day date{floor<days>(sys_time<milliseconds>(milliseconds(KVOUtils::clock()->utcNowMs())))};
-    return int(date.year()) * 10000 + int(unsigned(date.month())) * 100 + int(unsigned(date.day()));
-}
-
 bool BackendAPI::wasRequestedToday(const std::string& name) {
     if (name.empty()) return false;
-    return platform::ServicePreferences::store().getInt(name, -1) == todaysStamp();
+    return platform::ServicePreferences::store().getInt(name, -1) == KVOUtils::getTodaysDay();
 }
 
 void BackendAPI::updateWasRequestedToday(const std::string& name) {
-    if (!name.empty()) platform::ServicePreferences::setInt(name, todaysStamp());
+    if (!name.empty()) platform::ServicePreferences::setInt(name, KVOUtils::getTodaysDay());
 }
 
 void BackendAPI::clearWasRequestedToday(const std::string& name) {

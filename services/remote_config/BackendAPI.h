@@ -38,9 +38,8 @@ public:
     template <class T>
     void requestInfo(const std::string& gameName, std::function<void(ResponseBase<T>)> callback);
 
-    /// The UTC date as year * 10000 + month * 100 + day: the cache's day marker, so that a reply of the same
-    /// day of an earlier year never counts as today's.
-    static std::int32_t todaysStamp();
+    /// The cache's day marker is the UTC day of the year alone: a reply cached on the same day of an earlier
+    /// year counts as today's.
     static bool wasRequestedToday(const std::string& name);
     static void updateWasRequestedToday(const std::string& name);
     static void clearWasRequestedToday(const std::string& name);
