@@ -4,6 +4,7 @@
 #include "framework/logging/KVOConst.h"
 #include "framework/net/KVODataRequestUtils.h"
 #include "framework/threads/KVOSyncThread.h"
+#include "platform/animation/Animator.h"
 #include "platform/ui/Label.h"
 #include "tests/framework/gui/GuiFixture.h"
 #include "tests/framework/gui/WidgetFixture.h"
@@ -98,6 +99,31 @@ TEST_F(PanelLifeCycle, IdsAndTheStackThroughShowsAndHides) {
         << "the one-time set-up ran once";
     EXPECT_EQ(KVO::openUIIds(), (std::vector<std::int32_t>{1, 2}));
     EXPECT_EQ(KVO::getActivePanel(), second);
+}
+
+TEST_F(PanelLifeCycle, OpenAnimationsPlayOnRealTimeAndAHideShrinksTheAnimatedFrame) {
+    struct Case {
+        const char* name;
+        bool animator;
+        const char* state;
+        bool played;
+        float hiddenScale;
+    };
+    for (const Case c : {Case{"Opening", true, "Open", true, 0}, Case{"NoState", true, "", false, 1},
+                         Case{"Unknown", true, "Bounce", false, 0}, Case{"Still", false, "Open", false, 1}}) {
+        auto& t = addTemplate(c.name);
+        platform::SceneObject::create("MainUIPanel", &t);
+        if (c.animator) t.add<platform::Animator>().states = {{"Open", "", 1}};
+        t.get<ProbePanel>()->inAnimationName = c.state;
+        ProbePanel* panel = make(c.name);
+        panel->onShow();
+        auto* animator = panel->object().get<platform::Animator>();
+        EXPECT_EQ(animator != nullptr && animator->enabled() && animator->isInState("Open"), c.played) << c.name;
+        if (animator) { EXPECT_TRUE(animator->useUnscaledTime) << c.name; }
+        EXPECT_EQ(panel->mainUIPanel.get() != nullptr, c.animator) << c.name << ": looked up only beside an animator";
+        panel->onHide();
+        EXPECT_EQ(panel->object().findChild("MainUIPanel")->localScale().x, c.hiddenScale) << c.name;
+    }
 }
 
 TEST_F(PanelLifeCycle, CustomIdsStartAt1000AndTheCounterGoesOn) {
