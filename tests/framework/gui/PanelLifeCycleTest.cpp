@@ -22,6 +22,14 @@ using PanelLifeCycle = GuiFixture;
 
 ProbePanel* make(const std::string& name) { return KVOGuiPanelInterface::create<ProbePanel>("", name); }
 
+/// A game facade that notes each forced save and whether the shop was still shown then.
+class SavingFacade : public KVO {
+public:
+    platform::Ref<KVOGuiPanelInterface> shop;
+    std::vector<std::string> saves;
+    void forceSave() override { saves.push_back(shop && shop->object().activeSelf() ? "shown" : "hidden"); }
+};
+
 } // namespace
 
 TEST_F(PanelLifeCycle, CreateClonesOnceByNameInactiveUnderTheLastRoot) {
@@ -255,6 +263,24 @@ TEST_F(PanelLifeCycle, EveryShowOfAShopRefreshesTheInternetFlagWithoutWaiting) {
         frame();
     EXPECT_TRUE(KVOConst::isInternetConnection) << "a show of an open shop probes again";
     shop->onHide();
+}
+
+TEST_F(PanelLifeCycle, EveryHideOfAShopSavesTheGameFirst) {
+    facade->object().destroy();
+    frame();
+    auto& saving = platform::SceneObject::create("KVO").add<SavingFacade>();
+    saving.templatePaths.clear();
+    facade = &saving;
+    frame();
+    addTemplate<TulvoShopPanel>("Shop");
+    auto* shop = KVOGuiPanelInterface::create<TulvoShopPanel>("", "Shop");
+    ASSERT_NE(shop, nullptr);
+    saving.shop = shop;
+    shop->onShow();
+    shop->onHide();
+    shop->onHide();
+    EXPECT_EQ(saving.saves, (std::vector<std::string>{"shown", "hidden"}))
+        << "before the panel's own hide, and also for a shop already hidden";
 }
 
 TEST_F(PanelLifeCycle, APanelShownLaterIsHitAboveTheOpenOnesUnlessOneIsKeptOnTop) {
