@@ -192,6 +192,17 @@ TEST_F(Lists, EmptyListsShortPoolsAndScrollingAnInactiveList) {
     list->scrollToPosition(30);
 }
 
+TEST_F(Lists, ThePoolIsBuiltOnceAlsoAfterTheListsFirstFrameSetItsExtent) {
+    list->onShow();
+    frame();
+    ASSERT_TRUE(grid().wasCreated);
+    ASSERT_TRUE(grid().objectList.empty());
+    list->createGrid();
+    EXPECT_EQ(grid().objectList.size(), 10u);
+    list->createGrid();
+    EXPECT_EQ(grid().objectList.size(), 10u);
+}
+
 TEST_F(Lists, ARowStepOfNothingLeavesEveryPoolRowIdle) {
     list->createGrid();
     list->onShow();
