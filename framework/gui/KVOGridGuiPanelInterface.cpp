@@ -71,8 +71,7 @@ void KVOGridGuiPanelInterface::updateGridToCount(int newCount) {
     platform::Grid* grid = gridPanel.get();
     if (!grid || gridItemList.empty()) return;
     platform::SceneObject* previous = nullptr;
-    // A copy: a fill may destroy cells of the list.
-    // A snapshot: the delegate may change the list.
+    // A snapshot: a fill may destroy cells or change the list.
     const Cells cells = gridItemList; // NOLINT(performance-unnecessary-copy-initialization)
     for (std::size_t i = 0; i < cells.size(); ++i) {
         platform::SceneObject* cell = cells[i].get();

@@ -68,14 +68,15 @@ void KVOInfinityGridScript::createGrid(platform::SceneObject& oneItem, KVOGuiPan
     reupdate();
 }
 
-void KVOInfinityGridScript::bind(KVOButtonBaseScript& row, int index) {
+void KVOInfinityGridScript::bind(KVOButtonBaseScript& row, std::int64_t index) {
     platform::SceneObject& rowObject = row.object();
     if (index >= 0 && index < getCount()) {
-        const float offset = -(float(index) * cellStep()) - topPadding;
+        const int listRow = int(index);
+        const float offset = -(float(listRow) * cellStep()) - topPadding;
         rowObject.setLocalPosition(vertical_ ? platform::Vec2{0, offset} : platform::Vec2{offset, 0});
         rowObject.setActive(true);
-        row.btnID = row.positionID = index;
-        if (KVOInfinityGridOwner* list = owner()) list->OnCreateButton(row, index);
+        row.btnID = row.positionID = listRow;
+        if (KVOInfinityGridOwner* list = owner()) list->OnCreateButton(row, listRow);
     } else {
         rowObject.setLocalPosition({0, 0});
         rowObject.setName("Item Disabled");
@@ -105,19 +106,19 @@ void KVOInfinityGridScript::reupdate() {
     wasCreated = true;
 }
 
-int KVOInfinityGridScript::firstBoundRow() const {
+std::int64_t KVOInfinityGridScript::firstBoundRow() const {
     const float scrolled = scrollMain ? along(scrollMain->contentOffset()) : 0;
-    int c = platform::truncToInt(scrolled / cellStep());
+    const std::int64_t c = platform::truncToInt(scrolled / cellStep());
     return c > getCount() ? c - 6 : c - 3;
 }
 
 void KVOInfinityGridScript::updateTable() {
     if (!scrollMain || !scrollMain->panel()) return;
-    const int first = firstBoundRow();
+    const std::int64_t first = firstBoundRow();
     // Over the pool as it is: a row template without a row script leaves it short.
     const auto pool = objectList;
     for (std::size_t k = 0; k < pool.size(); ++k)
-        if (KVOButtonBaseScript* row = pool[k].get()) bind(*row, first + int(k));
+        if (KVOButtonBaseScript* row = pool[k].get()) bind(*row, first + std::int64_t(k));
 }
 
 KVOButtonBaseScript* KVOInfinityGridScript::getObjectAt(int pos) const {

@@ -2,6 +2,7 @@
 
 #include "framework/behaviours/KVOBehaviour.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace platform {
@@ -57,8 +58,9 @@ public:
     int getCount() const;
     void resetPosition();
     void scrollToPosition(int pos);
-    /// The first list row the pool shows at the present scroll, before clamping to the list.
-    int firstBoundRow() const;
+    /// The first list row the pool shows at the present scroll, before clamping to the list. Wide, so that the
+    /// window never overflows: a row step of 0 puts it at the far end of the 32-bit range.
+    std::int64_t firstBoundRow() const;
 
     void onStarted() override;
     void onFrame() override;
@@ -71,7 +73,7 @@ private:
     float along(platform::Vec2 v) const { return vertical_ ? v.y : v.x; }
     float cellStep() const { return vertical_ ? cellHeight : cellWidth; }
     void findScrollView();
-    void bind(KVOButtonBaseScript& row, int index);
+    void bind(KVOButtonBaseScript& row, std::int64_t index);
     void moveToRow(KVOButtonBaseScript& row);
     KVOInfinityGridOwner* owner() const;
 

@@ -6,6 +6,7 @@
 
 MULVER_REGISTER_COMPONENT(KVOButtonSmallLanguageScript)
 MULVER_REGISTER_COMPONENT(TulvoBtnStartLanguageScript)
+MULVER_REGISTER_COMPONENT(MulverStartDel)
 
 void KVOButtonSmallLanguageScript::describe(platform::Describe<KVOButtonSmallLanguageScript>& d) {
     d.field("lLangName", &KVOButtonSmallLanguageScript::lLangName)

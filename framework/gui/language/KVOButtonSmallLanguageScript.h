@@ -29,3 +29,9 @@ public:
 class TulvoBtnStartLanguageScript : public KVOButtonSmallLanguageScript {
     MULVER_COMPONENT(TulvoBtnStartLanguageScript, KVOButtonSmallLanguageScript)
 };
+
+/// The game's start-up language button, placed in the logo popup. The configuration it stores the language in
+/// is reached through the game's hooks, as for every language button.
+class MulverStartDel : public TulvoBtnStartLanguageScript {
+    MULVER_COMPONENT(MulverStartDel, TulvoBtnStartLanguageScript)
+};

@@ -50,10 +50,10 @@ void ScaleCameraiPhoneX::onCreated() {
     iphoneAnchor = object().get<platform::Widget>();
     auto* widget = iphoneAnchor.get();
     if (!widget) return;
-    top = int(widget->topAnchor.absolute);
-    bottom = int(widget->bottomAnchor.absolute);
-    left = int(widget->leftAnchor.absolute);
-    right = int(widget->rightAnchor.absolute);
+    top = platform::truncToInt(widget->topAnchor.absolute);
+    bottom = platform::truncToInt(widget->bottomAnchor.absolute);
+    left = platform::truncToInt(widget->leftAnchor.absolute);
+    right = platform::truncToInt(widget->rightAnchor.absolute);
 }
 
 void ScaleCameraiPhoneX::onFrame() {

@@ -192,6 +192,29 @@ TEST_F(Lists, EmptyListsShortPoolsAndScrollingAnInactiveList) {
     list->scrollToPosition(30);
 }
 
+TEST_F(Lists, ThePoolIsBuiltOnceAlsoAfterTheListsFirstFrameSetItsExtent) {
+    list->onShow();
+    frame();
+    ASSERT_TRUE(grid().wasCreated);
+    ASSERT_TRUE(grid().objectList.empty());
+    list->createGrid();
+    EXPECT_EQ(grid().objectList.size(), 10u);
+    list->createGrid();
+    EXPECT_EQ(grid().objectList.size(), 10u);
+}
+
+TEST_F(Lists, ARowStepOfNothingLeavesEveryPoolRowIdle) {
+    list->createGrid();
+    list->onShow();
+    frame();
+    grid().cellHeight = 0;
+    for (const float offset : {200.f, -200.f}) {
+        scroll->moveTo({0, offset});
+        grid().updateTable();
+        EXPECT_TRUE(shown().empty()) << "scrolled by " << offset << ": an endless window, far past both ends";
+    }
+}
+
 TEST_F(Lists, APoolCutShortByARowTemplateWithoutARowScriptStillScrolls) {
     list->oneItem->get<ProbeRow>()->destroy();
     ExpectLog noRow("btnBaseScript is not an instance of KVOButtonBaseScript");

@@ -4,6 +4,7 @@
 #include "framework/logging/KVOConst.h"
 #include "framework/net/KVODataRequestUtils.h"
 #include "framework/threads/KVOSyncThread.h"
+#include "platform/animation/Animator.h"
 #include "platform/ui/Label.h"
 #include "tests/framework/gui/GuiFixture.h"
 #include "tests/framework/gui/WidgetFixture.h"
@@ -20,6 +21,14 @@ namespace {
 using PanelLifeCycle = GuiFixture;
 
 ProbePanel* make(const std::string& name) { return KVOGuiPanelInterface::create<ProbePanel>("", name); }
+
+/// A game facade that notes each forced save and whether the shop was still shown then.
+class SavingFacade : public KVO {
+public:
+    platform::Ref<KVOGuiPanelInterface> shop;
+    std::vector<std::string> saves;
+    void forceSave() override { saves.push_back(shop && shop->object().activeSelf() ? "shown" : "hidden"); }
+};
 
 } // namespace
 
@@ -98,6 +107,31 @@ TEST_F(PanelLifeCycle, IdsAndTheStackThroughShowsAndHides) {
         << "the one-time set-up ran once";
     EXPECT_EQ(KVO::openUIIds(), (std::vector<std::int32_t>{1, 2}));
     EXPECT_EQ(KVO::getActivePanel(), second);
+}
+
+TEST_F(PanelLifeCycle, OpenAnimationsPlayOnRealTimeAndAHideShrinksTheAnimatedFrame) {
+    struct Case {
+        const char* name;
+        bool animator;
+        const char* state;
+        bool played;
+        float hiddenScale;
+    };
+    for (const Case c : {Case{"Opening", true, "Open", true, 0}, Case{"NoState", true, "", false, 1},
+                         Case{"Unknown", true, "Bounce", false, 0}, Case{"Still", false, "Open", false, 1}}) {
+        auto& t = addTemplate(c.name);
+        platform::SceneObject::create("MainUIPanel", &t);
+        if (c.animator) t.add<platform::Animator>().states = {{"Open", "", 1}};
+        t.get<ProbePanel>()->inAnimationName = c.state;
+        ProbePanel* panel = make(c.name);
+        panel->onShow();
+        auto* animator = panel->object().get<platform::Animator>();
+        EXPECT_EQ(animator != nullptr && animator->enabled() && animator->isInState("Open"), c.played) << c.name;
+        if (animator) { EXPECT_TRUE(animator->useUnscaledTime) << c.name; }
+        EXPECT_EQ(panel->mainUIPanel.get() != nullptr, c.animator) << c.name << ": looked up only beside an animator";
+        panel->onHide();
+        EXPECT_EQ(panel->object().findChild("MainUIPanel")->localScale().x, c.hiddenScale) << c.name;
+    }
 }
 
 TEST_F(PanelLifeCycle, CustomIdsStartAt1000AndTheCounterGoesOn) {
@@ -229,6 +263,24 @@ TEST_F(PanelLifeCycle, EveryShowOfAShopRefreshesTheInternetFlagWithoutWaiting) {
         frame();
     EXPECT_TRUE(KVOConst::isInternetConnection) << "a show of an open shop probes again";
     shop->onHide();
+}
+
+TEST_F(PanelLifeCycle, EveryHideOfAShopSavesTheGameFirst) {
+    facade->object().destroy();
+    frame();
+    auto& saving = platform::SceneObject::create("KVO").add<SavingFacade>();
+    saving.templatePaths.clear();
+    facade = &saving;
+    frame();
+    addTemplate<TulvoShopPanel>("Shop");
+    auto* shop = KVOGuiPanelInterface::create<TulvoShopPanel>("", "Shop");
+    ASSERT_NE(shop, nullptr);
+    saving.shop = shop;
+    shop->onShow();
+    shop->onHide();
+    shop->onHide();
+    EXPECT_EQ(saving.saves, (std::vector<std::string>{"shown", "hidden"}))
+        << "before the panel's own hide, and also for a shop already hidden";
 }
 
 TEST_F(PanelLifeCycle, APanelShownLaterIsHitAboveTheOpenOnesUnlessOneIsKeptOnTop) {

@@ -100,6 +100,7 @@ TEST_F(LogoTemplates, TheLogoShowsItsStatusAndThenTheLanguagePanel) {
     shoot("logo-language-panel.png");
     KVOConst::KVOStatus = "";
 
+    EXPECT_NE(grid.findChild("Polski")->get<MulverStartDel>(), nullptr) << "the game's own start-up button";
     grid.findChild("Polski")->get<Button>()->onClick.invoke();
     EXPECT_EQ(answered, 1);
     EXPECT_FALSE(panel.activeSelf());

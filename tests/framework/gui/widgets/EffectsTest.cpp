@@ -2,9 +2,13 @@
 #include "framework/gui/widgets/KVOCameraShakeScript.h"
 #include "framework/gui/widgets/KVOHideButtonScript.h"
 #include "framework/gui/widgets/KVOShowScript.h"
+#include "framework/gui/widgets/PunchScaleOnStartScript.h"
 #include "framework/gui/widgets/ShareMovableScript.h"
+#include "framework/tweening/KVOTween.h"
 #include "platform/core/Random.h"
 #include "tests/framework/gui/WidgetFixture.h"
+
+#include <algorithm>
 
 using namespace gui_test;
 using namespace platform;
@@ -92,6 +96,26 @@ TEST_F(Effects, CameraShakeLastsTwoThirdsOfItsTimeAndEndsAtRest) {
     frames(3);
     EXPECT_FALSE(shake.canShake);
     EXPECT_EQ(camera.localPosition(), (Vec2{3, 4}));
+}
+
+TEST_F(Effects, StartPunchSwellsAndSettlesOnGameTime) {
+    auto& o = object("Badge");
+    o.setLocalScale({2, 2});
+    o.add<PunchScaleOnStartScript>();
+    o.setActive(true);
+    float largest = 2;
+    for (int i = 0; i < 8; ++i) {
+        frame();
+        largest = std::max(largest, o.localScale().x);
+    }
+    EXPECT_GT(largest, 2.1f) << "the punch swells the scale it started from";
+    engine.setTimeScale(0);
+    frames(60);
+    EXPECT_TRUE(KVOTween::isTweening(&o)) << "a paused game holds the punch";
+    engine.setTimeScale(1);
+    frames(20);
+    EXPECT_FALSE(KVOTween::isTweening(&o));
+    EXPECT_EQ(o.localScale(), (Vec2{2, 2}));
 }
 
 TEST_F(Effects, HideMarksAndTheShareArea) {
