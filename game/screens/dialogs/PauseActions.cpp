@@ -54,17 +54,16 @@ void PauseActions::onShowUpdate() {
     if (auto* facade = RuvOruz::get()) facade->saveAchievements();
 }
 
+// The flag is raised here rather than by the worker: the worker never touches the panel, which a scene change
+// may destroy while the probe blocks, and a second show before the worker runs starts no second probe.
 void PauseActions::checkNet() {
-    if (isWorking) return;
-    KVOThread::onStart(
-        KVO::instance(),
-        [this] {
-            isWorking = true;
-            GameScreenServices::get().checkInternetConnection();
-        },
+    if (isWorking.exchange(true)) return;
+    const auto worker = KVOThread::onStart(
+        KVO::instance(), [] { GameScreenServices::get().checkInternetConnection(); },
         [self = platform::Ref<PauseActions>(this)] {
             if (auto* pause = self.get()) pause->isWorking = false;
         });
+    if (!worker) isWorking = false;
 }
 
 void PauseActions::onClickedResume() {

@@ -376,8 +376,7 @@ void GameActions::onClickedRewardAds() {
             AdvertiseUtils::incrementAdsFor(AdvertiseUtils::ADS_REWARDS_DAILY);
             services().showReward(
                 std::string(EventSpendOn::Earn_AdsReward),
-                GlobalRewardItems::create(Config::DIAMOND_FOR_ADS, "ui/diamond_small", RewardType::REWARD_COINS),
-                resume);
+                GlobalRewardItems::create(Config::DIAMOND_FOR_ADS, "diament", RewardType::REWARD_COINS), resume);
         } else {
             resume();
         }

@@ -1,5 +1,6 @@
 #include "game/screens/menu/InfoDialogAction.h"
 
+#include "platform/core/Utf8.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UISprite.h"
 
@@ -25,7 +26,7 @@ InfoDialogAction* InfoDialogAction::onShowAs(const std::string& message, const s
 
 void InfoDialogAction::showInfoMessage(const std::string& message, const std::string& name,
                                        const std::string& textureName) {
-    const std::string shown = message.size() < SHORT_MESSAGE ? message + "\n\n\n" : message;
+    const std::string shown = platform::utf8Length(message) < SHORT_MESSAGE ? message + "\n\n\n" : message;
     if (icoSprite) icoSprite->sprite = platform::SpriteName(textureName);
     if (tvMessage) tvMessage->setText(shown);
     if (tvName) tvName->setText(name);

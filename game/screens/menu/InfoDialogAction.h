@@ -15,7 +15,8 @@ class InfoDialogAction : public TulvoPanel {
 public:
     static void describe(platform::Describe<InfoDialogAction>& d);
 
-    /// Shorter messages get blank lines below them, so that the frame keeps its size.
+    /// Messages of fewer characters (not bytes: the texts are UTF-8) get blank lines below them, so that the frame
+    /// keeps its size in every language.
     static constexpr std::size_t SHORT_MESSAGE = 150;
 
     platform::Ref<platform::Label> tvMessage;

@@ -3,6 +3,7 @@
 #include "framework/localization/KVOLoc.h"
 #include "game/state/Config.h"
 #include "game/state/media/FactorySpriteManager.h"
+#include "platform/core/Numbers.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ std::string WikiData::getName() const { return KVOLoc::Get(Config::getMineralNam
 
 std::int64_t WikiData::getValue() const {
     if (isTreasure()) return Config::getTreasureValueForMainMenu(mineralID - FIRST_TREASURE, worldID);
-    return std::int64_t(Config::getMineralValueForMainMenu(mineralID, worldID));
+    return platform::truncToLong(Config::getMineralValueForMainMenu(mineralID, worldID));
 }
 
 std::string WikiData::getImage() const {

@@ -9,6 +9,7 @@
 #include "game/state/GameSaveData.h"
 #include "game/state/RuvOruz.h"
 #include "game/state/rules/EconomyLogic.h"
+#include "platform/core/Numbers.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UISprite.h"
 
@@ -131,7 +132,7 @@ void BackpackButtonScript::updateText() {
         if (mineralSprite) mineralSprite->setSprite(ShopSprites::mineral(mineralType, shop_slot::world()));
     }
     if (tvPriceOne)
-        tvPriceOne->setText(found ? std::to_string(static_cast<long long>(shop_slot::mineralValue(mineralType)))
+        tvPriceOne->setText(found ? std::to_string(platform::truncToLong(shop_slot::mineralValue(mineralType)))
                                   : KVOLoc::Get("dialog_unknown"));
 }
 

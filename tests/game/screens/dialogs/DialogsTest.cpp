@@ -14,6 +14,9 @@
 #include "services/ads/AdvertiseUtils.h"
 #include "tests/game/screens/hud/HudFixture.h"
 
+#include <chrono>
+#include <thread>
+
 using namespace hud_test;
 
 namespace {
@@ -71,6 +74,29 @@ TEST_F(InGameDialogs, ThePausePanelResumesAndAsksBeforeARestart) {
     EXPECT_FALSE(pause->object().activeSelf());
     EXPECT_TRUE(hudShown());
     EXPECT_EQ(timeScale(), 1);
+}
+
+TEST_F(InGameDialogs, ThePausePanelRunsOneConnectivityProbeAtATime) {
+    scene->holdProbes = true;
+    clickOn(hud->object(), "Buttons/Pause");
+    auto* pause = dynamic_cast<PauseActions*>(KVO::findUI("PauseActions"));
+    ASSERT_NE(pause, nullptr);
+    EXPECT_TRUE(pause->isWorking) << "marked as the probe starts, before its worker runs";
+    pause->onShowUpdate();
+    frames(2);
+    const auto probeEnded = [&] {
+        for (int i = 0; i < 2000 && pause->isWorking; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            frame();
+        }
+        return !pause->isWorking;
+    };
+    scene->holdProbes = false;
+    ASSERT_TRUE(probeEnded());
+    EXPECT_EQ(scene->probes, 1) << "the second show found the first probe running";
+    pause->onShowUpdate();
+    ASSERT_TRUE(probeEnded());
+    EXPECT_EQ(scene->probes, 2);
 }
 
 TEST_F(InGameDialogs, CancellingTheLoadListResumesAndRemovingAdsShowsThePanelAgain) {

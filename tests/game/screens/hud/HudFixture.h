@@ -24,9 +24,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace hud_test {
@@ -141,7 +144,13 @@ struct FakeScene : GameScreenServices {
         calls.push_back("purchase " + id);
         pendingPurchase = std::move(done);
     }
-    void checkInternetConnection() override {}
+    /// Probes run on workers: counted, and held while `holdProbes` is set.
+    std::atomic<int> probes = 0;
+    std::atomic<bool> holdProbes = false;
+    void checkInternetConnection() override {
+        ++probes;
+        while (holdProbes) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     std::string mineralSprite(int type) override { return type == 7 ? "minerals/grass_07" : ""; }
     std::string missionBoardSprite() override { return "ui/mission_gold"; }
     void playLowFuel() override { calls.push_back("lowFuelSound"); }

@@ -98,6 +98,13 @@ TEST_F(MenuFixture, TheInfoDialogPadsShortMessagesAndIsMadeAnewAfterItCloses) {
     EXPECT_EQ(again, dialog) << "an open dialog takes the new texts";
     EXPECT_EQ(again->tvMessage->text, longText);
 
+    // The threshold counts characters: a Cyrillic letter is two bytes.
+    std::string shortRussian, longRussian;
+    for (int i = 0; i < 149; ++i) shortRussian += "ж";
+    longRussian = shortRussian + "ж";
+    EXPECT_EQ(dialog->onShowAs(shortRussian, "", "")->tvMessage->text, shortRussian + "\n\n\n");
+    EXPECT_EQ(dialog->onShowAs(longRussian, "", "")->tvMessage->text, longRussian);
+
     click("InfoDialogAction", "MainUIPanel/Close");
     frames(2);
     EXPECT_EQ(KVO::findUI("InfoDialogAction"), nullptr);
