@@ -16,17 +16,22 @@ using namespace platform;
 
 namespace {
 
-/// The logo and language templates from content, drawn offscreen with a table of the game's languages.
+/// The logo and language templates from content, drawn offscreen; the language dialog with every language the
+/// framework knows, the start-up panel with the four columns of the game's own table.
 struct LogoTemplates : GuiFixture {
     Renderer renderer;
 
-    LogoTemplates() {
+    static void loadTable(std::initializer_list<const char*> languages) {
         std::string csv = "Keys";
-        for (const char* language : {"English", "Russian", "ChineseSimply", "ChineseTraditional", "Polski", "Ukrainian",
-                                     "Spain", "French", "Deutschland", "Portugues", "Italiano", "Hindi"})
-            csv += std::string(",") + language;
+        for (const char* language : languages) csv += std::string(",") + language;
+        KVOLocalization::clear();
         KVOConst::localizableString = csv + "\nlanguage_title,Choose your language\n";
         KVOLocalization::loadLocalization();
+    }
+
+    LogoTemplates() {
+        loadTable({"English", "Russian", "ChineseSimply", "ChineseTraditional", "Polski", "Ukrainian", "Spain",
+                   "French", "Deutschland", "Portugues", "Italiano", "Hindi"});
         renderer.createOffscreen(1024, 768);
         engine.addModule(renderer);
         auto& camera = SceneObject::create("UICamera").add<Camera>();
@@ -73,6 +78,7 @@ struct LogoTemplates : GuiFixture {
 } // namespace
 
 TEST_F(LogoTemplates, TheLogoShowsItsStatusAndThenTheLanguagePanel) {
+    loadTable({"English", "Deutschland", "Spain", "Russian"});
     auto& popupObject = content->instantiate("NEWUI/LogoPopup", &root->object());
     auto* popup = popupObject.get<KVOPopupLogoView>();
     ASSERT_NE(popup, nullptr);
@@ -95,13 +101,13 @@ TEST_F(LogoTemplates, TheLogoShowsItsStatusAndThenTheLanguagePanel) {
     frames(2);
     auto& grid = *panel.findChild("MainUIPanel/Grid");
     auto parts = cells(grid, *panel.findChild("MainUIPanel/Title"));
-    EXPECT_EQ(parts.size(), 13u) << "the title and one button per language";
+    EXPECT_EQ(parts.size(), 5u) << "the title and one button per language";
     expectTidy(panel, panel.findChild("MainUIPanel")->get<Widget>()->worldRect(), parts);
     shoot("logo-language-panel.png");
     KVOConst::KVOStatus = "";
 
-    EXPECT_NE(grid.findChild("Polski")->get<MulverStartDel>(), nullptr) << "the game's own start-up button";
-    grid.findChild("Polski")->get<Button>()->onClick.invoke();
+    EXPECT_NE(grid.findChild("Russian")->get<MulverStartDel>(), nullptr) << "the game's own start-up button";
+    grid.findChild("Russian")->get<Button>()->onClick.invoke();
     EXPECT_EQ(answered, 1);
     EXPECT_FALSE(panel.activeSelf());
 }
