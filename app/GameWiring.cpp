@@ -20,6 +20,7 @@
 #include "game/world/mulver/InGameController.h"
 #include "game/world/mulver/Player.h"
 #include "platform/scene/Engine.h"
+#include "platform/services/ServicePreferences.h"
 #include "services/ads/AdId.h"
 #include "services/ads/AdPolicy.h"
 #include "services/ads/AdsMgr.h"
@@ -81,6 +82,7 @@ void GameFacadeHooks::trackStart() {
 }
 
 void GameFacadeHooks::sendStartEvents() {
+    const platform::ServicePreferences::Hold oneWrite;
     GameEvents::sendEventStartGame();
     GameEvents::sendEventSecondStartGame();
     GameEvents::logDailyGameOpen();

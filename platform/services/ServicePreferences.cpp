@@ -2,6 +2,8 @@
 
 #include "platform/core/Log.h"
 
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -29,6 +31,8 @@ Preferences& privateStore() {
 }
 
 Preferences* installed = nullptr;
+int holds = 0;
+bool saveHeld = false;
 
 } // namespace
 
@@ -36,7 +40,18 @@ void ServicePreferences::install(Preferences* store) { installed = store; }
 
 Preferences& ServicePreferences::store() { return installed ? *installed : privateStore(); }
 
+ServicePreferences::Hold::Hold() { ++holds; }
+
+ServicePreferences::Hold::~Hold() {
+    if (--holds > 0 || !std::exchange(saveHeld, false)) return;
+    save();
+}
+
 void ServicePreferences::save() {
+    if (holds > 0) {
+        saveHeld = true;
+        return;
+    }
     if (FileError error = store().save(); error != FileError::None)
         logWarning("The preferences could not be saved: " + std::string(toString(error)));
 }

@@ -11,8 +11,19 @@ public:
     /// Null puts the private store back.
     static void install(Preferences* store);
     static Preferences& store();
-    /// Saves the store; a failed write is logged and the values stay in memory.
+    /// Saves the store; a failed write is logged and the values stay in memory. While a `Hold` is in force the
+    /// save waits for it.
     static void save();
+
+    /// For one step that writes several values in a row: their saves wait until the last hold ends, which
+    /// writes the store once. It ends on every exit of the step, an exception's too.
+    class Hold {
+    public:
+        Hold();
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+    };
 
     static void setInt(const std::string& key, std::int32_t value) {
         store().setInt(key, value);

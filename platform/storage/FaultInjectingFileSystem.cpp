@@ -122,4 +122,12 @@ FileError FaultInjectingFileSystem::sync(const std::string& path) {
     return guarded(FileOperation::Sync, path, [&] { return inner_.sync(path); });
 }
 
+FileError FaultInjectingFileSystem::syncContent(const std::string& path) {
+    return guarded(FileOperation::Sync, path, [&] { return inner_.syncContent(path); });
+}
+
+FileError FaultInjectingFileSystem::syncFolderOf(const std::string& path) {
+    return guarded(FileOperation::Sync, path, [&] { return inner_.syncFolderOf(path); });
+}
+
 } // namespace platform

@@ -78,6 +78,8 @@ public:
     FileError createDirectories(const std::string& path) override;
     FileResult<std::vector<DirectoryEntry>> list(const std::string& path) override;
     FileError sync(const std::string& path) override;
+    FileError syncContent(const std::string& path) override;
+    FileError syncFolderOf(const std::string& path) override;
 
 private:
     static constexpr std::size_t operationCount = std::size_t(FileOperation::Sync) + 1;

@@ -72,6 +72,12 @@ public:
     virtual FileResult<std::vector<DirectoryEntry>> list(const std::string& path) = 0;
     /// Flushes the file and then its folder to storage, so that a finished write or rename survives a power cut.
     virtual FileError sync(const std::string& path) = 0;
+    /// Flushes only the file's content: enough for a file that is then renamed, when the folder is flushed after
+    /// the rename. By default the whole of sync().
+    virtual FileError syncContent(const std::string& path) { return sync(path); }
+    /// Flushes only the folder that holds `path`, so that the renames into it survive a power cut. By default the
+    /// whole of sync().
+    virtual FileError syncFolderOf(const std::string& path) { return sync(path); }
 
     /// The file's bytes as text, unchanged (no byte-order mark handling).
     FileResult<std::string> readText(const std::string& path);

@@ -177,7 +177,13 @@ FileResult<std::vector<DirectoryEntry>> PosixFileSystem::list(const std::string&
 }
 
 FileError PosixFileSystem::sync(const std::string& path) {
-    if (auto error = syncPath(path, O_RDONLY); error != FileError::None) return error;
+    if (auto error = syncContent(path); error != FileError::None) return error;
+    return syncFolderOf(path);
+}
+
+FileError PosixFileSystem::syncContent(const std::string& path) { return syncPath(path, O_RDONLY); }
+
+FileError PosixFileSystem::syncFolderOf(const std::string& path) {
     return syncPath(parentPath(path), O_RDONLY | O_DIRECTORY);
 }
 

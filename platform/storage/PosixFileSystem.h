@@ -19,6 +19,8 @@ public:
     FileError createDirectories(const std::string& path) override;
     FileResult<std::vector<DirectoryEntry>> list(const std::string& path) override;
     FileError sync(const std::string& path) override;
+    FileError syncContent(const std::string& path) override;
+    FileError syncFolderOf(const std::string& path) override;
 
     /// The FileError for an errno value.
     static FileError errorFromErrno(int code);

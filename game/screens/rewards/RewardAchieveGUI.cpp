@@ -9,6 +9,7 @@
 #include "game/state/RuvOruz.h"
 #include "game/state/media/FactorySoundManager.h"
 #include "game/state/rules/RewardLogic.h"
+#include "platform/services/ServicePreferences.h"
 #include "platform/ui/Grid.h"
 #include "services/ads/AdsMgr.h"
 #include "services/ads/AdsPlacements.h"
@@ -84,6 +85,8 @@ RewardAchieveGUI* RewardAchieveGUI::onShowAlreadyGranted(std::string_view evSpen
 }
 
 void RewardAchieveGUI::onShowRandomDailyReward(AdsDelegateEndAds finishDelegate) {
+    // Checking and counting the day's gift write the preferences once.
+    const platform::ServicePreferences::Hold oneWrite;
     if (!AdvertiseUtils::canShowAdsFor(AdvertiseUtils::ADS_DAILY_SPECIAL_GIFTS) || KVOConst::isFirstOpen) {
         if (finishDelegate) finishDelegate();
         return;

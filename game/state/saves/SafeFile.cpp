@@ -1,6 +1,7 @@
 #include "game/state/saves/SafeFile.h"
 
 #include "framework/logging/KVOLogController.h"
+#include "platform/storage/AtomicFile.h"
 
 namespace {
 
@@ -19,16 +20,22 @@ std::mutex& SafeFile::writeLock() {
 void SafeFile::writeAtomic(platform::FileSystem& files, const std::string& path, std::span<const std::uint8_t> data,
                            Replace mode) {
     std::lock_guard lock(writeLock());
+    // A save that repeats the last one changes nothing on disk; skipping it keeps the backup one version back.
+    const auto print = platform::AtomicFile::fingerprint(data);
+    if (platform::AtomicFile::holdsWritten(files, path, data, print)) return;
+    platform::AtomicFile::forgetWritten(files, path);
     const std::string temp = tempPath(path);
     const std::string backup = backupPath(path);
     check(files.writeBytes(temp, data), "Couldn't write", temp);
-    check(files.sync(temp), "Couldn't sync", temp);
+    // The content is flushed under its temporary name; the folder, flushed once after the renames, makes them last.
+    check(files.syncContent(temp), "Couldn't sync", temp);
     if (mode == Replace::KeepingBackup && files.exists(path)) {
         if (files.exists(backup)) check(files.remove(backup), "Couldn't delete", backup);
         check(files.rename(path, backup), "Couldn't rename", path);
     }
     check(files.rename(temp, path), "Couldn't rename", temp);
-    check(files.sync(path), "Couldn't sync", path);
+    check(files.syncFolderOf(path), "Couldn't sync", path);
+    platform::AtomicFile::noteWritten(files, path, print);
 }
 
 bool SafeFile::keepBrokenCopy(platform::FileSystem& files, const std::string& path) {

@@ -19,7 +19,7 @@ private:
 
 /// Writes save files so that an interruption never leaves the only copy half written: the new content goes to
 /// path + ".tmp" and is synced, the current file becomes path + ".bak", then the new one takes its place and the
-/// rename is synced with its folder.
+/// folder is synced. A write that repeats the file's last completed one is skipped.
 class SafeFile {
 public:
     static constexpr const char* TEMP_SUFFIX = ".tmp";

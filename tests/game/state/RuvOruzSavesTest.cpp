@@ -52,6 +52,8 @@ TEST_F(RuvOruzSaves, TheScheduleHearsSavedOnlyWhenTheConfigurationWasWrittenToo)
     playNewGame(facade);
     testing_support::ExpectLog failures("Save failed");
     files->failWritesTo = "config";
+    // A change, so that the configuration is written again (an unchanged one is not).
+    RuvOruz::cf()->activeCoins = 66;
     facade.requestSaveNow();
     facade.forceSave();
     EXPECT_TRUE(std::filesystem::exists(slotFile(1))) << "the slot itself was written";

@@ -76,3 +76,40 @@ TEST_F(AtomicFileTest, KeepsTheFirstBrokenCopyOnly) {
     EXPECT_EQ(AtomicFile::keepBrokenCopy(disk, folder / "missing"), FileError::None);
     EXPECT_FALSE(disk.exists(folder / "missing.broken"));
 }
+
+TEST_F(AtomicFileTest, FlushesTheContentAndTheFolderOnceEach) {
+    FaultInjectingFileSystem files(disk);
+    ASSERT_EQ(AtomicFile::write(files, path, bytes("one")), FileError::None);
+    ASSERT_EQ(AtomicFile::write(files, path, bytes("two")), FileError::None);
+    EXPECT_EQ(files.calls(FileOperation::Sync), 4);
+}
+
+TEST_F(AtomicFileTest, ARepeatedWriteLeavesTheFileAndItsBackupAlone) {
+    FaultInjectingFileSystem files(disk);
+    ASSERT_EQ(AtomicFile::write(files, path, bytes("one")), FileError::None);
+    ASSERT_EQ(AtomicFile::write(files, path, bytes("two")), FileError::None);
+    const auto writes = files.calls(FileOperation::Write), syncs = files.calls(FileOperation::Sync);
+    ASSERT_EQ(AtomicFile::write(files, path, bytes("two")), FileError::None);
+    EXPECT_EQ(files.calls(FileOperation::Write), writes);
+    EXPECT_EQ(files.calls(FileOperation::Sync), syncs);
+    EXPECT_EQ(disk.readText(path).value(), "two");
+    EXPECT_EQ(disk.readText(path + ".bak").value(), "one") << "the backup stays one version back";
+}
+
+TEST_F(AtomicFileTest, RewritesWhatItCannotTellIsItsOwnFinishedWrite) {
+    FaultInjectingFileSystem files(disk);
+    ASSERT_EQ(AtomicFile::write(files, path, bytes("mine")), FileError::None);
+    // Changed behind the store's back: the same content is written again.
+    ASSERT_EQ(disk.writeText(path, "theirs"), FileError::None);
+    ASSERT_EQ(AtomicFile::write(files, path, bytes("mine")), FileError::None);
+    EXPECT_EQ(disk.readText(path).value(), "mine");
+    EXPECT_EQ(disk.readText(path + ".bak").value(), "theirs");
+
+    // A write whose last flush failed may not have lasted: the next one of the same content goes to disk.
+    files.failAt(2, FileError::IoError, FileOperation::Sync);
+    EXPECT_EQ(AtomicFile::write(files, path, bytes("next")), FileError::IoError);
+    files.clear();
+    const auto syncs = files.calls(FileOperation::Sync);
+    ASSERT_EQ(AtomicFile::write(files, path, bytes("next")), FileError::None);
+    EXPECT_EQ(files.calls(FileOperation::Sync), syncs + 2);
+}

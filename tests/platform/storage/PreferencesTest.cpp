@@ -1,6 +1,7 @@
 #include "platform/storage/Preferences.h"
 
 #include "platform/core/Log.h"
+#include "platform/services/ServicePreferences.h"
 #include "platform/storage/FaultInjectingFileSystem.h"
 #include "platform/storage/PosixFileSystem.h"
 #include "tests/platform/storage/TemporaryFolder.h"
@@ -154,4 +155,24 @@ TEST_F(PreferencesTest, ReportsAFullDiskAndSavesLater) {
     EXPECT_EQ(prefs.save(), FileError::DiskFull);
     EXPECT_EQ(prefs.save(), FileError::None);
     EXPECT_EQ(Preferences(disk, path).getInt("a"), 1);
+}
+
+TEST_F(PreferencesTest, AHeldStepOfServiceWritesSavesTheStoreOnceAtItsEnd) {
+    FaultInjectingFileSystem files(disk);
+    Preferences store(files, path);
+    ServicePreferences::install(&store);
+    {
+        const ServicePreferences::Hold step;
+        {
+            const ServicePreferences::Hold inner;
+            ServicePreferences::setInt("first", 1);
+        }
+        ServicePreferences::setInt("second", 2);
+        EXPECT_FALSE(disk.exists(path)) << "nothing written before the outer hold ends";
+    }
+    EXPECT_EQ(files.calls(FileOperation::Write), 1);
+    EXPECT_EQ(Preferences(disk, path).getInt("second"), 2);
+    ServicePreferences::setInt("third", 3);
+    EXPECT_EQ(files.calls(FileOperation::Write), 2) << "without a hold every write saves at once";
+    ServicePreferences::install(nullptr);
 }

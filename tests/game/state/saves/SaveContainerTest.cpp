@@ -153,6 +153,21 @@ TEST_F(SafeFileTest, AFailingStepIsThrownWithItsReason) {
     EXPECT_EQ(memory.at(path), text("old"));
 }
 
+TEST_F(SafeFileTest, ASaveThatRepeatsTheLastOneWritesNothing) {
+    platform::FaultInjectingFileSystem faults(memory);
+    SafeFile::writeAtomic(faults, path, text("one"));
+    SafeFile::writeAtomic(faults, path, text("two"));
+    const auto writes = faults.calls(platform::FileOperation::Write);
+    SafeFile::writeAtomic(faults, path, text("two"));
+    EXPECT_EQ(faults.calls(platform::FileOperation::Write), writes);
+    EXPECT_EQ(memory.at(path + ".bak"), text("one"));
+
+    memory.files[path] = {text("changed"), 7};
+    SafeFile::writeAtomic(faults, path, text("two"));
+    EXPECT_EQ(memory.at(path), text("two"));
+    EXPECT_EQ(memory.at(path + ".bak"), text("changed"));
+}
+
 TEST_F(SafeFileTest, KeepsTheFirstBrokenCopyOnly) {
     EXPECT_TRUE(SafeFile::keepBrokenCopy(memory, path));
     EXPECT_FALSE(memory.has(path + ".broken"));
