@@ -102,6 +102,8 @@ public:
     std::int64_t getStatsFor(int id);
 
     // World cells.
+    /// Puts a new world in place of the old one; the next save writes all of it.
+    void replaceWorld(WorldCells world);
     void markFieldChanged(int y);
     /// Cells left being dug when the slot was last written become air.
     void finishInterruptedDigs();
