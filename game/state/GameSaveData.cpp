@@ -1,5 +1,6 @@
 #include "game/state/GameSaveData.h"
 
+#include "framework/logging/KVOConst.h"
 #include "framework/logging/KVOLogController.h"
 #include "game/state/Config.h"
 #include "game/state/saves/WorldPartsState.h"
@@ -38,8 +39,10 @@ bool tooShort(const NullableArray<T>& array, std::size_t length) {
 
 } // namespace
 
-void GameSaveData::restartGame(int forWorldID, bool cheatBuild) {
-    restartGame(forWorldID, platform::Random::shared(), cheatBuild);
+void GameSaveData::restartGame(int forWorldID) { restartGame(forWorldID, platform::Random::shared()); }
+
+void GameSaveData::restartGame(int forWorldID, platform::Random& random) {
+    restartGame(forWorldID, random, KVOConst::isCheatBuild);
 }
 
 void GameSaveData::restartGame(int forWorldID, platform::Random& random, bool cheatBuild) {
