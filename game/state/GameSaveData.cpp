@@ -1,5 +1,6 @@
 #include "game/state/GameSaveData.h"
 
+#include "framework/logging/KVOConst.h"
 #include "framework/logging/KVOLogController.h"
 #include "game/state/Config.h"
 #include "game/state/saves/WorldPartsState.h"
@@ -38,15 +39,17 @@ bool tooShort(const NullableArray<T>& array, std::size_t length) {
 
 } // namespace
 
-void GameSaveData::restartGame(int forWorldID, bool cheatBuild) {
-    restartGame(forWorldID, platform::Random::shared(), cheatBuild);
+void GameSaveData::restartGame(int forWorldID) { restartGame(forWorldID, platform::Random::shared()); }
+
+void GameSaveData::restartGame(int forWorldID, platform::Random& random) {
+    restartGame(forWorldID, random, KVOConst::isCheatBuild);
 }
 
 void GameSaveData::restartGame(int forWorldID, platform::Random& random, bool cheatBuild) {
     KVOLogController::logi("Restarting game for world: " + std::to_string(forWorldID));
     worldTypeID = static_cast<std::uint8_t>(forWorldID);
     isTutorial = false;
-    activeFieldArray = WorldGenerator::createWorld(false, worldTypeID, random);
+    replaceWorld(WorldGenerator::createWorld(false, worldTypeID, random));
     randomBases(random);
 
     activePositionX = 74;
@@ -193,6 +196,13 @@ std::int64_t GameSaveData::getStatsFor(int id) {
     const int index = id - STATS_ID_OFFSET;
     if (index < 0 || std::size_t(index) >= STATS_SIZE) return -1;
     return (*activeTotalStats)[std::size_t(index)];
+}
+
+void GameSaveData::replaceWorld(WorldCells world) {
+    activeFieldArray = std::move(world);
+    // The new world may have been allocated where an earlier one lay, so its address says nothing: the part
+    // flags no longer describe it and the store starts a new world id for it.
+    if (worldParts) worldParts->world = nullptr;
 }
 
 void GameSaveData::markFieldChanged(int y) {

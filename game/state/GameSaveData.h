@@ -81,9 +81,11 @@ public:
     /// The save store's changed-part bookkeeping, attached by it; never serialized.
     std::shared_ptr<WorldPartsState> worldParts;
 
-    /// Turns the record into a new game of a world. A cheat build starts with no money and plenty of items.
-    void restartGame(int forWorldID, bool cheatBuild = false);
-    void restartGame(int forWorldID, platform::Random& random, bool cheatBuild = false);
+    /// Turns the record into a new game of a world. With the framework's cheat switch on it starts with no money
+    /// and plenty of items.
+    void restartGame(int forWorldID);
+    void restartGame(int forWorldID, platform::Random& random);
+    void restartGame(int forWorldID, platform::Random& random, bool cheatBuild);
     void randomBases();
     void randomBases(platform::Random& random);
     /// Recomputes the part-derived values from the bought levels after loading.
@@ -102,6 +104,8 @@ public:
     std::int64_t getStatsFor(int id);
 
     // World cells.
+    /// Puts a new world in place of the old one; the next save writes all of it.
+    void replaceWorld(WorldCells world);
     void markFieldChanged(int y);
     /// Cells left being dug when the slot was last written become air.
     void finishInterruptedDigs();

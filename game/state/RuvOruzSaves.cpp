@@ -122,7 +122,8 @@ void RuvOruz::saveGame() {
     // The schedule hears "saved" only with the configuration written too.
     writeConfig();
     if (saveGame(MulverUtils::slotName(activeSaveSlot))) {
-        if (!didSaveFail) {
+        // A state without a world wrote nothing, so the slot keeps the stamp of its last real save.
+        if (!didSaveFail && slotWritten) {
             stampActiveSlot();
             settlePaidPurchaseMoney();
         }
@@ -219,7 +220,8 @@ void RuvOruz::forceSave() {
     // Without an active slot only the configuration is written.
     const bool slotTried = activeSaveSlot >= 0 && saveGame(MulverUtils::slotName(activeSaveSlot));
     if (slotTried) {
-        if (!didSaveFail) {
+        // A state without a world wrote nothing, so the slot keeps the stamp of its last real save.
+        if (!didSaveFail && slotWritten) {
             stampActiveSlot();
             settlePaidPurchaseMoney();
         }

@@ -121,7 +121,7 @@ bool LegacyConversion::convertFromOld(GameSaveData& target, const GameData& gd, 
                     KVOLogController::loge("Error in field array... It can't happen - random new!!");
                 }
             }
-            target.activeFieldArray = std::move(world);
+            target.replaceWorld(std::move(world));
         }
 
         target.activePositionX = gd.activePositionX;

@@ -36,13 +36,6 @@ void SaveSchedule::onSaveFailed(float now) {
     if (failuresInARow == FAILURES_BEFORE_WARNING) isFailureWarningDue = true;
 }
 
-void SaveSchedule::onAttemptFinished(float now, bool configWritten, bool slotWritten) {
-    if (configWritten && slotWritten)
-        onSaved(now);
-    else
-        onSaveFailed(now);
-}
-
 bool SaveSchedule::takeFailureWarning() {
     const bool due = isFailureWarningDue;
     isFailureWarningDue = false;

@@ -29,9 +29,6 @@ public:
     void onSaved(float now);
     /// The unsaved change stays pending as dig progress, so the next try comes after the interval.
     void onSaveFailed(float now);
-    /// One attempt's outcome: it counts as saved only when the configuration was written as well as the slot (a
-    /// configuration-only attempt passes true for the slot).
-    void onAttemptFinished(float now, bool configWritten, bool slotWritten = true);
     bool takeFailureWarning();
     bool shouldDeferConfigSave(bool hasActiveSlot, bool isMainMenu) const;
     bool shouldSaveBeforeBackground(bool hasActiveSlot) const;

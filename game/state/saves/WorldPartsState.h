@@ -16,8 +16,8 @@ public:
     std::int64_t oldFileStamp = 0;
     /// Row count of each column, -1 for a missing column.
     NullableArray<std::int32_t> lengths;
-    /// The column storage of the world these flags describe, compared by identity; not owned. A world array that
-    /// is replaced (a new game in the same slot object) has other storage.
+    /// The column storage of the world these flags describe, compared by identity; not owned. A slot that puts a
+    /// new world in place clears it (`GameSaveData::replaceWorld`), as new storage may reuse the old address.
     const std::optional<CellColumn>* world = nullptr;
     std::string path;
     std::vector<bool> changed;

@@ -1,5 +1,6 @@
 #include "game/state/GameSaveData.h"
 
+#include "framework/logging/KVOConst.h"
 #include "game/state/Config.h"
 #include "game/state/saves/WorldPartsState.h"
 #include "game/world/cells/MineralType.h"
@@ -86,12 +87,16 @@ TEST(GameSaveData, NewGame) {
     }
 }
 
-TEST(GameSaveData, NewGameZeroesStatisticsAndCheatsOnlyWhenAsked) {
+TEST(GameSaveData, NewGameZeroesStatisticsAndCheatsOnlyWithTheCheatSwitch) {
     platform::Random random;
     random.seed(1);
     GameSaveData save;
+    save.restartGame(0, random);
+    EXPECT_EQ(save.activeMoney, 1000);
     (*save.activeTotalStats)[3] = 9;
-    save.restartGame(0, random, true);
+    KVOConst::isCheatBuild = true;
+    save.restartGame(0, random);
+    KVOConst::isCheatBuild = false;
     EXPECT_EQ(*save.activeTotalStats, std::vector<std::int64_t>(50));
     EXPECT_EQ(save.activeMoney, 0);
     EXPECT_EQ(save.totalMoney, 1000);

@@ -115,6 +115,8 @@ TEST_F(RuvOruzSaves, ALoadThatThrowsGivesNoGame) {
     files->throwOnFolders = false;
     facade.forceSave();
     EXPECT_FALSE(std::filesystem::exists(slotFile(2))) << "an empty state has no world to write";
+    EXPECT_EQ(KVO::settingsGet("save_date_1", ""), "") << "nor a stamp";
+    EXPECT_EQ(KVO::settingsGet("save_world_1", -1), -1);
 
     facade.activeSaveSlot = 1;
     ASSERT_TRUE(facade.tryLoadSlot(1));

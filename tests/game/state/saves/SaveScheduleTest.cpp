@@ -49,16 +49,6 @@ TEST(SaveSchedule, TheWarningComesOncePerRunOfFailures) {
     EXPECT_TRUE(schedule.takeFailureWarning());
 }
 
-TEST(SaveSchedule, AnAttemptCountsAsSavedOnlyWithItsConfiguration) {
-    SaveSchedule schedule;
-    schedule.requestSaveNow();
-    schedule.onAttemptFinished(3, false, true);
-    EXPECT_TRUE(schedule.hasDigProgress) << "the failed configuration write is retried";
-    EXPECT_EQ(schedule.failuresInARow, 1);
-    schedule.onAttemptFinished(30, true, true);
-    EXPECT_FALSE(schedule.hasUnsavedChanges());
-}
-
 TEST(SaveSchedule, DeferralsBackgroundSavesAndImmediateLabels) {
     SaveSchedule schedule;
     EXPECT_FALSE(schedule.shouldSaveBeforeBackground(true));

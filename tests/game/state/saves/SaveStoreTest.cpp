@@ -141,6 +141,27 @@ TEST_F(SaveStoreTest, PartFilesAreWrittenWhenChangedMissingOrMoved) {
     EXPECT_EQ(partsWritten([&] { store->saveGame(slotFolder, "/savedGames2.gdd", moved, false); }).size(), 3u);
 }
 
+TEST_F(SaveStoreTest, NewGamesInTheSameRecordWriteTheirWholeWorld) {
+    restart(true);
+    store->playCheck = [](const GameSaveData& save) { return save.findPlayProblem(); };
+    platform::Random random;
+    random.seed(3);
+    GameSaveData slot;
+    slot.restartGame(0, random);
+    store->saveGame(slotFolder, slotName, slot, false);
+    // Two new games without a save between them: the last world may come to lie where the saved one lay.
+    slot.restartGame(1, random);
+    slot.restartGame(2, random);
+    store->saveGame(slotFolder, slotName, slot, false);
+
+    restart(true);
+    store->playCheck = [](const GameSaveData& save) { return save.findPlayProblem(); };
+    const auto loaded = store->loadGame(slotFolder, slotName);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->worldTypeID, 2);
+    EXPECT_TRUE(loaded->activeFieldArray == slot.activeFieldArray) << "the world of the last game, not the first";
+}
+
 TEST_F(SaveStoreTest, APlayerFileWithoutItsWorldGivesWayToTheLegacySlot) {
     restart(true);
     GameSaveData slot = slotOf(1, 5);
