@@ -178,6 +178,13 @@ TEST_F(RunningGame, TheLogoShowsTheFiveStartUpTextsInOrderAndAGermanLocaleNeedsN
 
     EXPECT_EQ(KVOLocalization::language().value_or(""), "Deutschland");
     EXPECT_TRUE(log.has("I: Auto language choose for DE"));
+
+    // The first run's intro, made in the boot scene, is in the chosen language as well.
+    EXPECT_TRUE(stepUntil([&] {
+        const auto text = widgets->text("Text");
+        return text && text->starts_with("Tief unter den");
+    })) << "the intro shows "
+        << widgets->text("Text").value_or("nothing");
 }
 
 TEST_F(RunningGame, AnUnmatchedLocaleShowsTheLanguagePanelAndWaitsForAChoice) {
