@@ -56,7 +56,8 @@ public:
         KVO::setContentLoader(&app.content());
         KVOUtils::setInput(std::make_shared<FrameInput>(app.application().input()));
         const auto pixels = app.application().display().pixelSize();
-        KVOUtils::Device device;
+        // What the system tells of itself, with the window's size as the screen.
+        KVOUtils::Device device = KVOUtils::device();
         device.screenWidth = pixels.width;
         device.screenHeight = pixels.height;
         KVOUtils::setDevice(device);

@@ -2,8 +2,10 @@
 
 #include "framework/behaviours/KVOBehaviour.h"
 #include "framework/logging/KVOLogController.h"
+#include "platform/scene/Clone.h"
 
 #include <array>
+#include <exception>
 
 /// Two copies of a background tile stacked vertically; as the tracked transform leaves them upwards or
 /// downwards both move one tile along, so two tiles cover any height. `T` is a component the copies carry.
@@ -71,11 +73,14 @@ public:
     platform::SceneObject* lowerCopy() const { return leftBottom.get(); }
 
 protected:
-    /// A live copy of the template. The scene layer's subtree cloning belongs here once it is available;
-    /// until then a subclass provides its copies.
-    virtual platform::SceneObject* copyBackground(platform::SceneObject& /*templateObject*/) {
-        KVOLogController::loge("KVOMovableBackground: no way to copy " + object().name() + "'s background");
-        return nullptr;
+    /// An inactive copy of the template, with the fields of its components; the creation activates it.
+    virtual platform::SceneObject* copyBackground(platform::SceneObject& templateObject) {
+        try {
+            return &platform::detail::copyTree(templateObject, nullptr, nullptr, templateObject.name() + "(Clone)");
+        } catch (...) {
+            KVOLogController::logexc(std::current_exception(), "KVOMovableBackground copy of " + templateObject.name());
+            return nullptr;
+        }
     }
 
 private:

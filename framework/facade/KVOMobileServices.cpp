@@ -10,6 +10,7 @@
 #include <memory>
 
 MULVER_REGISTER_COMPONENT(KVOMobileServices)
+MULVER_REGISTER_COMPONENT(KVOStandard)
 
 namespace {
 

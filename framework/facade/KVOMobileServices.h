@@ -76,3 +76,8 @@ protected:
     /// The configuration re-sends the achievements it already holds.
     virtual void unlockConfigAchievements() {}
 };
+
+/// A base for components that need the service layer but not the rest of the facade; the game derives nothing from it.
+class KVOStandard : public KVOMobileServices {
+    MULVER_COMPONENT(KVOStandard, KVOMobileServices)
+};

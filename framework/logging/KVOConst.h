@@ -49,7 +49,8 @@ struct KVOConst {
     static inline bool isWindowsMobile = false;
     static inline bool isMobileDevice = true;
     static inline SharedText KVOStatus;
-    /// The vector of the cipher of the enciphered string files; a setting, replaced from the settings file.
+    /// The string files' built-in vector. The files read theirs from `KVOCipherSettings`, a setting with
+    /// these bytes as its default; nothing reads this copy.
     static inline std::vector<std::uint8_t> encryptVector = {0x4d, 0x75, 0x6c, 0x76, 0x65, 0x72, 0x2d, 0x73,
                                                              0x61, 0x76, 0x65, 0x2d, 0x76, 0x65, 0x63, 0x31};
     static inline bool isTouchDevice = true;

@@ -1,30 +1,38 @@
 #include "framework/settings/KVOSavableGameConfig.h"
 
+#include "framework/facade/KVO.h"
+#include "framework/localization/KVOFontMgr.h"
+#include "framework/localization/KVOLocalization.h"
 #include "framework/logging/KVOConst.h"
 #include "framework/logging/KVOLogController.h"
+#include "framework/utils/KVOUtils.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace {
 
 bool knownFreeReward(int id) { return id >= 0 && id < int(KVOSavableGameConfig::kFreeRewardCount); }
 
-std::int64_t systemSeconds() {
-    using namespace std::chrono;
-    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+/// Labels look their keys up in the framework's table, so selecting the language there switches them too.
+void selectLanguage(const std::string& language) {
+    KVOLocalization::Set(language);
+    if (KVOFontMgr* fonts = KVOFontMgr::mgr()) fonts->forceNotifyRefreshFont();
+}
+
+void saveThroughFacade() {
+    if (KVO* facade = KVO::instance()) facade->saveConfig();
 }
 
 } // namespace
 
 KVOSavableGameConfig::Services& KVOSavableGameConfig::services() {
-    static Services shared{systemSeconds, {}, {}};
+    static Services shared{KVOUtils::getTimeInSeconds, selectLanguage, saveThroughFacade};
     return shared;
 }
 
 std::int64_t KVOSavableGameConfig::secondsNow() {
     const auto& clock = services().secondsNow;
-    return clock ? clock() : systemSeconds();
+    return clock ? clock() : KVOUtils::getTimeInSeconds();
 }
 
 void KVOSavableGameConfig::setDefValues() {

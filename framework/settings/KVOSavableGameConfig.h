@@ -13,8 +13,8 @@ enum class RewardTypes : std::uint8_t { RewardLocked = 0, RewardAvailable = 1, R
 /// Clocks in minutes and seconds count from 1970-01-01 00:00 UTC.
 class KVOSavableGameConfig {
 public:
-    /// What the record needs from the rest of the framework. The clock defaults to the system's; the
-    /// language switch and the save are filled by whoever owns the record.
+    /// What the record needs from the rest of the framework: by default the framework's clock, its
+    /// localization table and font manager, and the facade's configuration save. Tests replace them.
     struct Services {
         std::function<std::int64_t()> secondsNow;
         std::function<void(const std::string& language)> applyLanguage;

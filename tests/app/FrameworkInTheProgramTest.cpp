@@ -13,8 +13,11 @@
 #include "framework/logging/KVOConst.h"
 #include "framework/threads/KVOSyncThread.h"
 #include "framework/threads/KVOThread.h"
+#include "framework/utils/KVOUtils.h"
 #include "platform/app/FrameClock.h"
+#include "platform/device/DeviceInfo.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/storage/PosixFileSystem.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "tests/support/LogCapture.h"
@@ -178,6 +181,24 @@ TEST_F(RunningGame, TheLogoShowsTheFiveStartUpTextsInOrderAndAGermanLocaleNeedsN
 
     EXPECT_EQ(KVOLocalization::language().value_or(""), "Deutschland");
     EXPECT_TRUE(log.has("I: Auto language choose for DE"));
+
+    // The first run's intro, made in the boot scene, is in the chosen language as well.
+    EXPECT_TRUE(stepUntil([&] {
+        const auto text = widgets->text("Text");
+        return text && text->starts_with("Tief unter den");
+    })) << "the intro shows "
+        << widgets->text("Text").value_or("nothing");
+}
+
+TEST_F(RunningGame, TheDeviceTextsTellTheSystemAndTheWindowSize) {
+    start("en_GB.UTF-8");
+    platform::PosixFileSystem files;
+    const platform::DeviceInfo system = platform::DeviceInfo::read(files);
+    const KVOUtils::Device device = KVOUtils::device();
+    EXPECT_EQ(device.operatingSystem, system.operatingSystem);
+    EXPECT_EQ(device.model, system.model);
+    EXPECT_EQ(device.screenWidth, 1024);
+    EXPECT_EQ(device.screenHeight, 768);
 }
 
 TEST_F(RunningGame, AnUnmatchedLocaleShowsTheLanguagePanelAndWaitsForAChoice) {

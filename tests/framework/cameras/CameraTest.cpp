@@ -21,22 +21,24 @@ struct FollowCamera : FrameworkFixture {
     }
 };
 
-class Water : public KVOBehaviour {};
+class BackdropTile : public KVOBehaviour {
+    MULVER_COMPONENT(BackdropTile, KVOBehaviour)
+public:
+    static void describe(platform::Describe<BackdropTile>& d) { d.field("shade", &BackdropTile::shade); }
+    int shade = 0;
+    int creations = 0;
+    void onCreated() override { ++creations; }
+};
 
-class TwoTiles : public KVOMovableBackground<Water> {
+class TwoTiles : public KVOMovableBackground<BackdropTile> {
 public:
     int reloads = 0;
     void reloadBackgrounds() override { ++reloads; }
-
-protected:
-    SceneObject* copyBackground(SceneObject& templateObject) override {
-        auto& copy = SceneObject::create(templateObject.name() + "(Clone)");
-        copy.add<Water>();
-        return &copy;
-    }
 };
 
 } // namespace
+
+MULVER_REGISTER_COMPONENT(BackdropTile)
 
 TEST_F(FollowCamera, LooksAheadWhenTheTargetMovesAndLetsGoOnGameTimeTwiceAFrame) {
     frame(0.1f);
@@ -123,6 +125,7 @@ using MovableBackground = FrameworkFixture;
 
 TEST_F(MovableBackground, TwoCopiesStayOneTileApartAroundTheTrackedTransform) {
     auto& tile = SceneObject::create("Tile");
+    tile.add<BackdropTile>().shade = 7;
     tile.setActive(false);
     auto& tracked = SceneObject::create("Mulver");
     auto& holder = SceneObject::create("Background");
@@ -138,7 +141,14 @@ TEST_F(MovableBackground, TwoCopiesStayOneTileApartAroundTheTrackedTransform) {
     EXPECT_EQ(background.lowerCopy()->position(), (Vec2{0, 0}));
     EXPECT_EQ(background.upperCopy()->parent(), &holder);
     EXPECT_EQ(background.upperCopy()->localScale(), (Vec2{20, 10}));
-    EXPECT_EQ(background.waterObjects[0].get(), background.upperCopy()->get<Water>());
+    EXPECT_EQ(background.upperCopy()->name(), "Tile(Clone)");
+    for (int i = 0; i < 2; ++i) {
+        BackdropTile* copied = background.waterObjects[std::size_t(i)].get();
+        ASSERT_NE(copied, nullptr) << "the copies are made from the template, components and all";
+        EXPECT_EQ(copied->shade, 7);
+        EXPECT_EQ(copied->creations, 1) << "active and created once";
+    }
+    EXPECT_EQ(background.waterObjects[0].get(), background.upperCopy()->get<BackdropTile>());
     EXPECT_EQ(background.reloads, 1);
 
     struct Case {

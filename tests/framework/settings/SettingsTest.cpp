@@ -1,6 +1,9 @@
+#include "framework/localization/KVOLocalization.h"
 #include "framework/logging/KVOConst.h"
 #include "framework/settings/KVOInterfaceData.h"
 #include "framework/settings/KVOSavableGameConfig.h"
+#include "framework/utils/KVOUtils.h"
+#include "platform/device/ManualClock.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -148,6 +151,29 @@ TEST_F(GameConfig, AFailingLanguageSwitchIsLoggedAndTheNameStays) {
     config.updateLanguage("Korean");
     EXPECT_EQ(config.language, "Korean");
     EXPECT_EQ(expect.count(), KVOConst::isRelease ? 0 : 1);
+}
+
+TEST(GameConfigDefaults, TheRecordRunsOnTheFrameworksClockAndTable) {
+    // Without a test's replacements the record must still tell time and switch languages.
+    auto clock = std::make_shared<platform::ManualClock>(1'700'000'000'000);
+    KVOUtils::setClock(clock);
+    KVOLocalization::clear();
+    KVOConst::localizableString = "Keys,English,Polski\nmenu_play,Play,Graj\n";
+    KVOLocalization::loadLocalization();
+
+    KVOSavableGameConfig config;
+    config.recountGameConfigTimes();
+    EXPECT_EQ(config.timeLastOpenApp, 1'700'000'000 / 60);
+    EXPECT_TRUE(config.isFreeRewardAvailableFor(0));
+    EXPECT_EQ(config.claimFreeRewardAndSetFor(0), 1'700'000'000 + 43200);
+    config.updateLanguage("Polski");
+    EXPECT_EQ(KVOLocalization::Get("menu_play"), "Graj");
+    // No facade: there is nothing to save through, and that is no failure.
+    config.clearAllRewardsAndStartAgain(3);
+    EXPECT_EQ(config.rewardListID, 1);
+
+    KVOLocalization::clear();
+    KVOUtils::setClock(nullptr);
 }
 
 TEST(InterfaceData, ValuesByKeyWithDefaultsForWhatIsMissing) {
