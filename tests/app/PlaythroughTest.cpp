@@ -11,3 +11,10 @@ TEST(Playthrough, AFirstSessionAndALaterLaunchPlayThroughEveryHudAndMenuScreen) 
     testing_support::playSessions("mulver-playthrough", {{"play_first.drive", {}}, {"play_menu.drive", {}}},
                                   std::chrono::seconds(900));
 }
+
+/// Every HUD screen left in each other way it offers, on a game of its own.
+TEST(Playthrough, EachHudScreenClosesInEveryWayItOffersWithTheGameRunningAfter) {
+    testing_support::playSessions(
+        "mulver-drive-ways",
+        {{"play_hud_ways.drive", {"ad_placeholder", "compass_to_build", "diamonds_bought", "pause_without_ads"}}});
+}
