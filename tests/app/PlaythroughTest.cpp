@@ -14,7 +14,8 @@ TEST(Playthrough, AFirstSessionAndALaterLaunchPlayThroughEveryHudAndMenuScreen) 
 
 /// Every HUD screen left in each other way it offers, on a game of its own.
 TEST(Playthrough, EachHudScreenClosesInEveryWayItOffersWithTheGameRunningAfter) {
-    testing_support::playSessions(
-        "mulver-drive-ways",
-        {{"play_hud_ways.drive", {"ad_placeholder", "compass_to_build", "diamonds_bought", "pause_without_ads"}}});
+    testing_support::playSessions("mulver-drive-ways",
+                                  {{"play_hud_ways.drive",
+                                    {"mission_popup_tab", "upgrade_by_video", "ad_placeholder", "compass_to_build",
+                                     "diamonds_bought", "pause_without_ads"}}});
 }
