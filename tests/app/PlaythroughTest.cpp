@@ -18,6 +18,6 @@ TEST(Playthrough, AFirstSessionAndALaterLaunchPlayThroughEveryHudAndMenuScreen) 
 TEST(Playthrough, EachHudScreenClosesInEveryWayItOffersWithTheGameRunningAfter) {
     testing_support::playSessions("mulver-drive-ways",
                                   {{"play_hud_ways.drive",
-                                    {"mission_popup_tab", "upgrade_by_video", "new_look", "ad_placeholder",
-                                     "compass_to_build", "diamonds_bought", "pause_without_ads"}}});
+                                    {"help_pages", "mission_popup_tab", "upgrade_by_video", "new_look",
+                                     "ad_placeholder", "compass_to_build", "diamonds_bought", "pause_without_ads"}}});
 }
