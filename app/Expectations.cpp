@@ -11,6 +11,10 @@ ExpectationRegistry ExpectationRegistry::withGeneralKinds() {
                    ? std::nullopt
                    : std::optional<std::string>("nothing visible is named " + quoteWord(args[0]));
     });
+    registry.add("hidden", 1, "hidden NAME", [](ExpectationContext& context, std::span<const std::string> args) {
+        return context.widgets.isVisible(args[0]) ? std::optional<std::string>(quoteWord(args[0]) + " is still visible")
+                                                  : std::nullopt;
+    });
     registry.add("text", 2, "text NAME \"TEXT\"",
                  [](ExpectationContext& context, std::span<const std::string> args) -> std::optional<std::string> {
                      const auto shown = context.widgets.text(args[0]);

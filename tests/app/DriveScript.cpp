@@ -1,5 +1,9 @@
 #include "tests/app/DriveScript.h"
 
+#include "framework/facade/KVOPrefs.h"
+#include "framework/utils/KVOUtils.h"
+#include "platform/storage/PosixFileSystem.h"
+#include "platform/storage/Preferences.h"
 #include "tests/app/Subprocess.h"
 
 #include <gtest/gtest.h>
@@ -34,11 +38,21 @@ void playSessions(const std::string& name, std::initializer_list<Session> sessio
     app::TemporaryFolder scratch{name.c_str()};
     app::TemporaryFolder data{(name + "-data").c_str()};
     for (const Session& session : sessions) {
+        if (session.before) session.before(data.path());
         const fs::path folder = runDriveScript(session.script, scratch, data.path(), timeLimit);
         for (const std::string& shot : session.screenshots)
             EXPECT_TRUE(fs::exists(folder / (shot + ".png"))) << session.script << ": " << shot;
         if (testing::Test::HasFailure()) return;
     }
+}
+
+void installedMinutesAgo(const fs::path& dataFolder, int minutes) {
+    platform::PosixFileSystem files;
+    platform::Preferences preferences(files, (dataFolder / KVOPrefs::fileName).string());
+    ASSERT_TRUE(preferences.has("firstMulverGameOpenTime")) << "no game was installed in " << dataFolder;
+    preferences.setInt("firstMulverGameOpenTime", KVOUtils::getTimeInMinutesAsInt() - minutes);
+    preferences.remove("showSpecialToday");
+    ASSERT_EQ(preferences.save(), platform::FileError::None);
 }
 
 } // namespace testing_support

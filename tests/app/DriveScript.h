@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -17,11 +18,16 @@ std::filesystem::path runDriveScript(const std::string& name, app::TemporaryFold
                                      const std::filesystem::path& dataFolder = {},
                                      std::chrono::seconds timeLimit = std::chrono::seconds(240));
 
-/// A script and the screenshots (NAME.png) it must leave.
+/// A script and the screenshots (NAME.png) it must leave; `before`, when set, arranges the data folder first, as
+/// time passing between two launches would.
 struct Session {
     std::string script;
     std::vector<std::string> screenshots;
+    std::function<void(const std::filesystem::path& dataFolder)> before = {};
 };
+
+/// Makes the installation in the data folder `minutes` old, with no special offer shown yet today.
+void installedMinutesAgo(const std::filesystem::path& dataFolder, int minutes);
 
 /// Plays the sessions in turn on one data folder of their own, as one player's launches one after the other: each
 /// must end well and leave its screenshots. A session that fails ends the play.

@@ -4,6 +4,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TweenAlpha.h"
 
+#include <algorithm>
 #include <utility>
 
 MULVER_REGISTER_COMPONENT(ConsoleTextScript)
@@ -15,6 +16,7 @@ void ConsoleTextScript::describe(platform::Describe<ConsoleTextScript>& d) {
 void ConsoleTextScript::bind() {
     if (!animator) animator = object().get<platform::Animator>();
     if (!tvLabel) tvLabel = object().getInChildren<platform::Label>(true);
+    if (auto* label = tvLabel.get(); label && designedWidth_ <= 0) designedWidth_ = label->getSize().x;
 }
 
 void ConsoleTextScript::onCreated() {
@@ -76,6 +78,19 @@ void ConsoleTextScript::raiseText(float by) {
     if (!label || &label->object() == &object()) return;
     const platform::Vec2 at = label->object().localPosition();
     label->object().setLocalPosition({at.x, at.y + by});
+}
+
+void ConsoleTextScript::fitWithin(float left, float right) {
+    bind();
+    auto* label = tvLabel.get();
+    if (!label || &label->object() == &object() || !(right > left)) return;
+    const float width = std::min(designedWidth_, right - left);
+    const float holderX = object().localPosition().x;
+    // Centred on the path when the box fits there, else moved just far enough to stand clear.
+    const float centre = std::clamp(holderX, left + width / 2, right - width / 2) - holderX;
+    label->setSize({width, label->getSize().y});
+    const platform::Vec2 at = label->object().localPosition();
+    label->object().setLocalPosition({centre, at.y});
 }
 
 void ConsoleTextScript::stopAnimationsWorking() {

@@ -34,10 +34,14 @@ public:
     float textTop();
     /// Lifts the text above the animated path; nothing when the text stands on the animated object itself.
     void raiseText(float by);
+    /// Keeps the text's box between `left` and `right` (in the space of this label's parent), as near the middle
+    /// as it can stand and no wider than designed; a text too long for the narrower box shrinks to fit.
+    void fitWithin(float left, float right);
 
     void onCreated() override;
 
 private:
     void bind();
     bool starting_ = false;
+    float designedWidth_ = 0;
 };

@@ -32,6 +32,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/TweenRotation.h"
+#include "platform/ui/Widget.h"
 #include "services/ads/AdsPlacements.h"
 #include "services/ads/AdvertiseUtils.h"
 #include "services/game_services/KVOGame.h"
@@ -76,7 +77,8 @@ void GameActions::describe(platform::Describe<GameActions>& d) {
         .field("specialPacksScript", &GameActions::specialPacksScript)
         .field("btnShoop", &GameActions::btnShoop)
         .field("btnBuild", &GameActions::btnBuild)
-        .field("btnCompasChild", &GameActions::btnCompasChild);
+        .field("btnCompasChild", &GameActions::btnCompasChild)
+        .field("messagesPassBetween", &GameActions::messagesPassBetween);
     d.handler("onClickedPause", &GameActions::onClickedPause)
         .handler("onShowMap", &GameActions::onShowMap)
         .handler("onClickedOpenShop", &GameActions::onClickedOpenShop)
@@ -143,6 +145,7 @@ void GameActions::updateActionTextAnimation() {
         ActionText next = std::move(actionArray.front());
         actionArray.pop_front();
         label->start(next.text, Config::ACTION_TEXT_COLORS.at(std::size_t(next.textType)));
+        fitBetweenControls(*label);
         stackMessagesAbove(*label);
         return;
     }
@@ -160,6 +163,23 @@ void GameActions::stackMessagesAbove(ConsoleTextScript& newest) {
         if (const float overlap = floor + MESSAGE_SPACING - label->textBottom(); overlap > 0) label->raiseText(overlap);
         floor = label->textTop();
     }
+}
+
+/// The controls left of the HUD's middle bound the message on the left, the others on the right; hidden ones
+/// leave the way free.
+void GameActions::fitBetweenControls(ConsoleTextScript& message) {
+    float left = -std::numeric_limits<float>::infinity();
+    float right = std::numeric_limits<float>::infinity();
+    for (auto& ref : messagesPassBetween) {
+        auto* control = ref.get();
+        if (!control || !control->object().activeInHierarchy()) continue;
+        const platform::Rect box = control->rectInParent();
+        if (box.center().x < 0)
+            left = std::max(left, box.xMax() + MESSAGE_MARGIN);
+        else
+            right = std::min(right, box.x - MESSAGE_MARGIN);
+    }
+    message.fitWithin(left, right);
 }
 
 void GameActions::showAchievementDialog(MineralType minType) {

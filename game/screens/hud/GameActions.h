@@ -23,6 +23,7 @@ namespace platform {
 class Label;
 class TweenPosition;
 class TweenRotation;
+class Widget;
 } // namespace platform
 
 /// The heads-up display of a running game: depth, backpack, money, diamonds and bars, the message queue, the
@@ -35,6 +36,8 @@ public:
     static constexpr int MESSAGE_LABELS = 10;
     /// UI units between two rising messages.
     static constexpr float MESSAGE_SPACING = 6;
+    /// UI units kept between a message and the HUD controls on either side of its path.
+    static constexpr float MESSAGE_MARGIN = 12;
     static constexpr std::int32_t MESSAGE_DELAY_MS = 300;
     static constexpr std::int32_t DAILY_OFFER_DELAY_MS = 2000;
     static constexpr float POPUP_COUNTDOWN = 60;
@@ -57,6 +60,9 @@ public:
     platform::Ref<platform::SceneObject> btnRewardAds;
     platform::Ref<SpecialUserPacks> specialPacksScript;
     std::vector<platform::Ref<ConsoleTextScript>> arrayActionLabel;
+    /// The counters and controls beside the messages' path; a message passes between them, however high the
+    /// messages above it lift it.
+    std::vector<platform::Ref<platform::Widget>> messagesPassBetween;
     std::deque<ActionText> actionArray;
     bool canShow = true;
     float timeToShowAchievePanel = POPUP_COUNTDOWN;
@@ -139,6 +145,7 @@ public:
 private:
     void makeMessageLabels();
     void stackMessagesAbove(ConsoleTextScript& newest);
+    void fitBetweenControls(ConsoleTextScript& message);
     void popupEnded();
     void showDailyPack(int packIndex);
 };

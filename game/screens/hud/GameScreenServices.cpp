@@ -1,5 +1,6 @@
 #include "game/screens/hud/GameScreenServices.h"
 
+#include "framework/facade/KVO.h"
 #include "framework/localization/KVOLoc.h"
 #include "framework/net/KVODataRequestUtils.h"
 #include "game/screens/menu/InfoDialogAction.h"
@@ -196,7 +197,15 @@ void GameScreenServices::openSpecialPack(int packIndex, Action closed) {
 
 void GameScreenServices::openSpecialOffer(Action closed) {
     auto* dialog = SpecialOfferDialogGUI::create();
-    answerOnClose(dialog, std::move(closed));
+    // A purchase closes the offer just after the gift it bought is shown: the game goes on once that is closed.
+    answerOnClose(dialog, [closed = std::move(closed)]() mutable {
+        KVOGuiPanelInterface* gift = KVO::findUI("RewardAchieveGUI");
+        if (gift && gift->object().activeInHierarchy()) {
+            answerOnClose(gift, std::move(closed));
+            return;
+        }
+        if (closed) closed();
+    });
     if (dialog) dialog->onShow();
 }
 

@@ -8,6 +8,8 @@
 #include "platform/animation/Animator.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ProgressBar.h"
+#include "platform/ui/UIRoot.h"
+#include "platform/ui/Widget.h"
 #include "services/ads/AdvertiseUtils.h"
 #include "services/game_services/KVOGame.h"
 #include "tests/game/screens/hud/HudFixture.h"
@@ -86,6 +88,40 @@ TEST_F(HudFixture, MessagesPostedTogetherRiseOneAboveTheOtherWithoutOverlapping)
     tick();
     ASSERT_EQ(working().size(), 1u);
     EXPECT_FLOAT_EQ(working()[0]->tvLabel->object().localPosition().y, 0);
+}
+
+// Two long messages posted together stack; at 1024 wide the older would pass over the backpack counter as it
+// rises unless the messages are narrowed and moved to pass between the counters and the buttons.
+TEST_F(HudFixture, StackedMessagesPassBetweenTheCountersAndTheButtonsOnEveryScreen) {
+    const std::pair<int, int> screens[] = {{1024, 768}, {1280, 720}, {1920, 1080}};
+    for (const auto& [width, height] : screens) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        platform::UIRoot::setScreenSize(width, height);
+        auto& hud = showHud();
+        const char* controls[] = {"Stats", "Top", "BaseButtons", "Compass", "RewardAds"};
+        auto expectClear = [&](const char* when) {
+            for (auto& label : hud.arrayActionLabel) {
+                if (!label->isWorking) continue;
+                const platform::Rect text = label->tvLabel->worldRect();
+                for (const char* name : controls) {
+                    platform::SceneObject* control = hud.object().findChild(name);
+                    if (!control || !control->activeInHierarchy()) continue;
+                    EXPECT_FALSE(text.overlaps(control->get<platform::Widget>()->worldRect()))
+                        << when << ": " << label->tvLabel->text << " over " << name;
+                }
+            }
+        };
+        hud.showActionAs("Back in action! Life and fuel are full.", ActionTextType::ACTION_NORMAL, false);
+        hud.showActionAs("Low life! Time for a repair!", ActionTextType::ACTION_ERROR, false);
+        tick();
+        tick();
+        expectClear("both started");
+        frames(50);
+        expectClear("rising");
+        frames(40);
+        expectClear("at the top");
+        hud.clearConsole();
+    }
 }
 
 TEST_F(HudFixture, MessagesAreColouredByKindAndFreeTheirLabelAtTheEndOfTheirAnimation) {
