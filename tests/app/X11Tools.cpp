@@ -37,7 +37,8 @@ bool hasDisplay() {
 
 std::optional<std::string> shell(const std::string& command) {
     std::string output;
-    FILE* pipe = ::popen(command.c_str(), "r");
+    // The tests' own xdotool and import lines, made of window ids and numbers: running them is the job.
+    FILE* pipe = ::popen(command.c_str(), "r"); // NOLINT(cert-env33-c)
     if (!pipe) return std::nullopt;
     char buffer[512];
     while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;

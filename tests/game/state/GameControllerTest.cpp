@@ -281,11 +281,14 @@ TEST_F(GameScene, TilesCoverTheViewAtEveryWindowShapeWithRoomForTheLookAheadAndT
         auto covered = [&](float x, float y) {
             return grid->getField(int(std::lround(x / cell)), int(std::lround(-y / cell))) != nullptr;
         };
-        for (float dx = -(half.x + lookAhead); dx <= half.x + lookAhead; dx += 0.5f) {
+        const float across = half.x + lookAhead, down = half.y + fallLag + 0.6f;
+        for (int i = 0; i <= int(2 * across / 0.5f); ++i) {
+            const float dx = -across + i * 0.5f;
             EXPECT_TRUE(covered(at.x + dx, at.y)) << "column at " << dx;
             if (::testing::Test::HasFailure()) return;
         }
-        for (float dy = -(half.y + fallLag + 0.6f); dy <= half.y + fallLag + 0.6f; dy += 0.5f) {
+        for (int i = 0; i <= int(2 * down / 0.5f); ++i) {
+            const float dy = -down + i * 0.5f;
             EXPECT_TRUE(covered(at.x, at.y + dy)) << "row at " << dy;
             if (::testing::Test::HasFailure()) return;
         }

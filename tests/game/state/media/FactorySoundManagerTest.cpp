@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -36,7 +37,8 @@ struct GameSounds : testing::Test {
 
     static bool playing(std::string_view group) { return KVOAudio::get().isPlaying(group); }
     void run(float seconds) {
-        for (float t = 0; t < seconds; t += 1.f / 60) engine.runFrame(1.f / 60);
+        const int frames = int(std::ceil(seconds * 60 - 1e-3f));
+        for (int i = 0; i < frames; ++i) engine.runFrame(1.f / 60);
     }
 };
 
