@@ -57,6 +57,15 @@ double at(const Results& results, const std::string& key) {
     return it == results.end() ? 0 : it->second;
 }
 
+/// The run with the cheapest update; the first failure when none measured.
+const ScenarioRun& leastDisturbed(const std::vector<ScenarioRun>& runs) {
+    const ScenarioRun* best = &runs.front();
+    for (const auto& run : runs)
+        if (run.results && (!best->results || at(*run.results, "update_cpu_ms") < at(*best->results, "update_cpu_ms")))
+            best = &run;
+    return *best;
+}
+
 void addDigging(Table& table, const ScenarioRun& shallow, const ScenarioRun& deep, double& peakMemory) {
     if (!shallow.results || !deep.results) {
         const std::string why = !shallow.results ? shallow.failure : deep.failure;
@@ -158,7 +167,17 @@ int printFigures(bool quick, std::FILE* out) {
     Table table;
     double peakMemory = 0;
 
-    addDigging(table, runScenario("dig-row-50", options), runScenario("dig-row-9900", options), peakMemory);
+    // The two depths take turns, so that a change in the machine's load falls on both alike; each keeps its
+    // least disturbed run, as other programs only ever add to a frame's cost.
+    std::vector<ScenarioRun> shallow, deep;
+    for (int round = 0; round < (quick ? 2 : 3); ++round) {
+        shallow.push_back(runScenario("dig-row-50", options));
+        deep.push_back(runScenario("dig-row-9900", options));
+    }
+    addDigging(table, leastDisturbed(shallow), leastDisturbed(deep), peakMemory);
+    for (const auto* runs : {&shallow, &deep})
+        for (const auto& run : *runs)
+            if (run.results) peakMemory = std::max(peakMemory, at(*run.results, "peak_rss_mb"));
     addOpenings(table, runScenario("first-openings", options, 300), peakMemory);
     {
         const app::TemporaryFolder folder("mulver-bench-launch");

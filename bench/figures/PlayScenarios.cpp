@@ -23,8 +23,9 @@ constexpr int kWorldColumns = 100;
 constexpr int codeOf(MineralType type) { return code(type); }
 
 /// The same ground around the Mulver at any depth: plain earth sprinkled with minerals, resting stones, lava,
-/// gas and water, and under the Mulver a shaft that passes through each hazard in turn. Written straight into
-/// the cells; the teleport that follows lays the tiles out.
+/// gas and water, and under the Mulver a shaft that passes through each hazard in turn. The pattern follows the
+/// row below the Mulver, not the world's, so both depths dig through the same cells. Written straight into the
+/// cells; the teleport that follows lays the tiles out.
 void layOutHazardGround(int row) {
     constexpr int shaft[] = {codeOf(MineralType::mineral_0),    codeOf(MineralType::mineral_lawa_0),
                              codeOf(MineralType::mineralField), codeOf(MineralType::mineral_gas_0),
@@ -33,7 +34,7 @@ void layOutHazardGround(int row) {
     for (int x = 0; x < kWorldColumns; ++x)
         for (int y = row - 30; y <= row + 80; ++y) {
             int cell = codeOf(MineralType::mineralField);
-            const int mix = (x * 7 + y * 13) % 97;
+            const int mix = (x * 7 + (y - row + 30) * 13) % 97;
             if (mix % 11 == 0) cell = codeOf(MineralType::mineral_1);
             if (mix == 17 || mix == 51) cell = codeOf(MineralType::mineral_stone);
             if (mix == 23) cell = codeOf(MineralType::mineral_lawa_0);
