@@ -170,7 +170,7 @@ int printFigures(bool quick, std::FILE* out) {
     // The two depths take turns, so that a change in the machine's load falls on both alike; each keeps its
     // least disturbed run, as other programs only ever add to a frame's cost.
     std::vector<ScenarioRun> shallow, deep;
-    for (int round = 0; round < (quick ? 2 : 3); ++round) {
+    for (int round = 0; round < 3; ++round) {
         shallow.push_back(runScenario("dig-row-50", options));
         deep.push_back(runScenario("dig-row-9900", options));
     }
