@@ -147,7 +147,7 @@ void closePanel(GameSession& session) {
     session.run(1);
 }
 
-/// Drives the Mulver right along the surface from the start until the station's shop button shows, as a
+/// Drives the Mulver right along the surface until the station's shop button shows, as a
 /// player reaches the shop; false when it never showed.
 bool driveToStation(GameSession& session) {
     session.key(platform::Key::Right, true);
