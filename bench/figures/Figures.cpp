@@ -57,6 +57,15 @@ double at(const Results& results, const std::string& key) {
     return it == results.end() ? 0 : it->second;
 }
 
+/// The run with the cheapest update; the first failure when none measured.
+const ScenarioRun& leastDisturbed(const std::vector<ScenarioRun>& runs) {
+    const ScenarioRun* best = &runs.front();
+    for (const auto& run : runs)
+        if (run.results && (!best->results || at(*run.results, "update_cpu_ms") < at(*best->results, "update_cpu_ms")))
+            best = &run;
+    return *best;
+}
+
 void addDigging(Table& table, const ScenarioRun& shallow, const ScenarioRun& deep, double& peakMemory) {
     if (!shallow.results || !deep.results) {
         const std::string why = !shallow.results ? shallow.failure : deep.failure;
@@ -92,18 +101,29 @@ void addOpenings(Table& table, const ScenarioRun& run, double& peakMemory) {
     }
     const Results& r = *run.results;
     peakMemory = std::max(peakMemory, at(r, "peak_rss_mb"));
-    const std::pair<const char*, const char*> cases[] = {
-        {"player_panel", "player panel"}, {"map", "map"}, {"shop", "shop"}, {"save", "a save of the game"}};
+    const std::pair<const char*, const char*> cases[] = {{"player_panel", "first opening of the player panel"},
+                                                         {"player_panel_tab1", "the player panel's tab 1"},
+                                                         {"player_panel_tab2", "the player panel's tab 2"},
+                                                         {"player_panel_tab3", "the player panel's tab 3 (missions)"},
+                                                         {"map", "first opening of the map"},
+                                                         {"pause", "first opening of the pause panel"},
+                                                         {"diamond_shop", "first opening of the diamond shop"},
+                                                         {"refill", "first opening of the refill"},
+                                                         {"shop", "first opening of the shop"},
+                                                         {"shop_tab1", "the shop's tab 1"},
+                                                         {"shop_tab2", "the shop's tab 2"},
+                                                         {"shop_tab3", "the shop's tab 3"},
+                                                         {"base_build", "first opening of the base building"},
+                                                         {"respawn", "the death and the respawn dialog"},
+                                                         {"save", "a save of the game"}};
     for (const auto& [key, name] : cases) {
-        const std::string figure = fmt::format("worst frame, own work: first opening of the {}", name);
+        const std::string figure = fmt::format("worst frame, own work: {}", name);
         if (!r.count(std::string(key) + "_cpu_ms")) {
-            table.missing(key == std::string("save") ? "worst frame, own work: a save of the game" : figure,
-                          "its button was not there");
+            table.missing(figure, "its button was not there");
             continue;
         }
         const double cpu = at(r, std::string(key) + "_cpu_ms");
-        table.add({key == std::string("save") ? "worst frame, own work: a save of the game" : figure,
-                   ms(cpu, at(r, std::string(key) + "_wall_ms")), "", "< 16 ms", cpu < 16});
+        table.add({figure, ms(cpu, at(r, std::string(key) + "_wall_ms")), "", "< 16 ms", cpu < 16});
     }
 }
 
@@ -147,8 +167,18 @@ int printFigures(bool quick, std::FILE* out) {
     Table table;
     double peakMemory = 0;
 
-    addDigging(table, runScenario("dig-row-50", options), runScenario("dig-row-9900", options), peakMemory);
-    addOpenings(table, runScenario("first-openings", options), peakMemory);
+    // The two depths take turns, so that a change in the machine's load falls on both alike; each keeps its
+    // least disturbed run, as other programs only ever add to a frame's cost.
+    std::vector<ScenarioRun> shallow, deep;
+    for (int round = 0; round < 3; ++round) {
+        shallow.push_back(runScenario("dig-row-50", options));
+        deep.push_back(runScenario("dig-row-9900", options));
+    }
+    addDigging(table, leastDisturbed(shallow), leastDisturbed(deep), peakMemory);
+    for (const auto* runs : {&shallow, &deep})
+        for (const auto& run : *runs)
+            if (run.results) peakMemory = std::max(peakMemory, at(*run.results, "peak_rss_mb"));
+    addOpenings(table, runScenario("first-openings", options, 300), peakMemory);
     {
         const app::TemporaryFolder folder("mulver-bench-launch");
         const ScenarioOptions inFolder{.quick = quick, .dataDir = folder.path().string()};

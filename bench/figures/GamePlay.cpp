@@ -80,6 +80,19 @@ void refill() {
     bars[1] = 1e6f;
 }
 
+void setLife(float life) {
+    GameSaveData* slot = RuvOruz::game();
+    if (!slot) return;
+    auto& bars = ensure(slot->activeProgressBars);
+    if (bars.empty()) bars.resize(2);
+    bars[0] = life;
+}
+
+int mulverColumn() {
+    Player* player = livePlayer();
+    return player ? player->getPlayerFieldX() : -1;
+}
+
 int mulverRow() {
     Player* player = livePlayer();
     return player ? player->getPlayerFieldY() : -1;

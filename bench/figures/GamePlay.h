@@ -20,8 +20,11 @@ bool teleport(GameSession& session, int column, int row);
 void setCell(int column, int row, int code);
 /// Full life and fuel, so that hazards never end a measured run.
 void refill();
-/// The Mulver's cell row; -1 without a Mulver.
+/// The slot's life; at 0 the Mulver dies.
+void setLife(float life);
+/// The Mulver's cell row and column; -1 without a Mulver.
 int mulverRow();
+int mulverColumn();
 
 } // namespace play
 } // namespace bench

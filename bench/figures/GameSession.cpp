@@ -26,11 +26,11 @@ public:
         renderer_.onDraw(alpha);
         last += meter.elapsed();
         if (!renderer_.drawing) return;
-        rasterMs += renderer_.stats().sdlSeconds * 1e3;
+        raster += {renderer_.stats().sdlSeconds * 1e3, renderer_.stats().sdlCpuSeconds * 1e3};
         totalRasterMs += renderer_.stats().sdlSeconds * 1e3;
     }
     Cost last;
-    double rasterMs = 0;
+    Cost raster;
     double totalRasterMs = 0;
 
 private:
@@ -70,10 +70,10 @@ FrameCost GameSession::frame() {
         while (SDL_PollEvent(&event)) application.handleEvent(event);
     }
     timedDraw_->last = {};
-    timedDraw_->rasterMs = 0;
+    timedDraw_->raster = {};
     const CostMeter meter;
     application.step();
-    return {meter.elapsed(), timedDraw_->last, timedDraw_->rasterMs};
+    return {meter.elapsed(), timedDraw_->last, timedDraw_->raster};
 }
 
 void GameSession::run(double seconds) {

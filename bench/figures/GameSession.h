@@ -18,10 +18,12 @@ struct FrameCost {
     Cost whole;
     Cost draw;
     /// The part of the draw spent inside SDL's software rasteriser, which a graphics card does instead.
-    double rasterMs = 0;
+    Cost raster;
     Cost update() const { return {whole.wallMs - draw.wallMs, whole.cpuMs - draw.cpuMs}; }
-    /// The frame without the rasterising: the work that is the game's own on any renderer.
-    Cost ownWork() const { return {whole.wallMs - rasterMs, whole.cpuMs - rasterMs}; }
+    /// The frame without the rasterising: the work that is the game's own on any renderer. Processor time
+    /// less processor time, wall less wall: on a busy machine the wall time inside the rasteriser also holds
+    /// waits for a core, which would hide the game's own work.
+    Cost ownWork() const { return {whole.wallMs - raster.wallMs, whole.cpuMs - raster.cpuMs}; }
 };
 
 /// The whole game in this process, as the player gets it, on the simulated clock: every frame is a sixtieth of

@@ -3,6 +3,7 @@
 #include "bench/figures/Scenario.h"
 
 #include "framework/facade/KVO.h"
+#include "game/state/GameSaveData.h"
 #include "game/state/RuvOruz.h"
 #include "game/world/cells/MineralType.h"
 #include "game/world/tiles/FieldActionsScript.h"
@@ -22,8 +23,9 @@ constexpr int kWorldColumns = 100;
 constexpr int codeOf(MineralType type) { return code(type); }
 
 /// The same ground around the Mulver at any depth: plain earth sprinkled with minerals, resting stones, lava,
-/// gas and water, and under the Mulver a shaft that passes through each hazard in turn. Written straight into
-/// the cells; the teleport that follows lays the tiles out.
+/// gas and water, and under the Mulver a shaft that passes through each hazard in turn. The pattern follows the
+/// row below the Mulver, not the world's, so both depths dig through the same cells. Written straight into the
+/// cells; the teleport that follows lays the tiles out.
 void layOutHazardGround(int row) {
     constexpr int shaft[] = {codeOf(MineralType::mineral_0),    codeOf(MineralType::mineral_lawa_0),
                              codeOf(MineralType::mineralField), codeOf(MineralType::mineral_gas_0),
@@ -32,7 +34,7 @@ void layOutHazardGround(int row) {
     for (int x = 0; x < kWorldColumns; ++x)
         for (int y = row - 30; y <= row + 80; ++y) {
             int cell = codeOf(MineralType::mineralField);
-            const int mix = (x * 7 + y * 13) % 97;
+            const int mix = (x * 7 + (y - row + 30) * 13) % 97;
             if (mix % 11 == 0) cell = codeOf(MineralType::mineral_1);
             if (mix == 17 || mix == 51) cell = codeOf(MineralType::mineral_stone);
             if (mix == 23) cell = codeOf(MineralType::mineral_lawa_0);
@@ -122,15 +124,20 @@ Results digAmongHazards(const ScenarioOptions& options, int row) {
 const RegisterScenario digShallow{"dig-row-50", [](const ScenarioOptions& o) { return digAmongHazards(o, 50); }};
 const RegisterScenario digDeep{"dig-row-9900", [](const ScenarioOptions& o) { return digAmongHazards(o, 9900); }};
 
-/// The costliest frame from `start` (which makes the frame's change happen) through the next `seconds`.
-Cost worstFrameAfter(GameSession& session, const std::function<void()>& start, double seconds) {
+/// The costliest frame from `start` (which makes the frame's change happen) until `settled` answers true, and
+/// `seconds` more after it.
+Cost worstFrameAfter(
+    GameSession& session, const std::function<void()>& start, double seconds,
+    const std::function<bool()>& settled = [] { return true; }) {
     start();
     Cost worst;
-    for (std::uint64_t i = 0, n = platform::SimulatedClock::framesFor(seconds); i < n; ++i) {
+    auto frame = [&] {
         const Cost own = session.frame().ownWork();
         worst.cpuMs = std::max(worst.cpuMs, own.cpuMs);
         worst.wallMs = std::max(worst.wallMs, own.wallMs);
-    }
+    };
+    for (std::uint64_t i = 0, n = platform::SimulatedClock::framesFor(10); i < n && !settled(); ++i) frame();
+    for (std::uint64_t i = 0, n = platform::SimulatedClock::framesFor(seconds); i < n; ++i) frame();
     return worst;
 }
 
@@ -140,41 +147,85 @@ void closePanel(GameSession& session) {
     session.run(1);
 }
 
-/// The first opening of each panel of play, and a save of a game that has been dug into, each the frame that
-/// does it and the ones after.
+/// Drives the Mulver right along the surface until the station's shop button shows, as a
+/// player reaches the shop; false when it never showed.
+bool driveToStation(GameSession& session) {
+    session.key(platform::Key::Right, true);
+    const bool reached = session.runUntil([&] { return session.clickable("Shop"); }, 4);
+    session.key(platform::Key::Right, false);
+    session.run(1);
+    return reached && session.runUntil([&] { return session.clickable("Shop"); }, 3);
+}
+
+/// The first opening of each panel of play and of each tab of the two tabbed panels, and a save of a game that
+/// has been dug into, each the frame that does it and the ones after. A panel whose button never showed has no
+/// figure.
 Results firstOpenings(const ScenarioOptions&) {
     GameSession session({});
     play::startGrassGame(session);
     session.run(2);
     Results results;
-    auto measure = [&](const std::string& name, const std::function<void()>& start) {
-        const Cost worst = worstFrameAfter(session, start, 1.5);
+    auto record = [&](const std::string& name, Cost worst) {
         results[name + "_cpu_ms"] = worst.cpuMs;
         results[name + "_wall_ms"] = worst.wallMs;
     };
-    auto openBy = [&](const std::string& widget) {
+    auto click = [&session](const std::string& widget) {
         return [&session, widget] {
             if (!session.click(widget))
-                throw std::runtime_error("no " + widget +
-                                         " button to open its panel; clickable: " + session.clickables());
+                throw std::runtime_error("no " + widget + " to click; clickable: " + session.clickables());
         };
     };
-    measure("player_panel", openBy("Backpack"));
-    closePanel(session);
-    measure("map", openBy("Map"));
-    closePanel(session);
-    if (session.clickable("Shop")) {
-        measure("shop", openBy("Shop"));
+    auto open = [&](const std::string& name, const std::string& widget) {
+        if (!session.clickable(widget)) return false;
+        record(name, worstFrameAfter(session, click(widget), 1.5));
+        return true;
+    };
+    auto tabs = [&](const std::string& panel) {
+        for (int tab = 1; tab <= 3; ++tab) open(fmt::format("{}_tab{}", panel, tab), fmt::format("Tab{}", tab));
+    };
+    auto openAndClose = [&](const std::string& name, const std::string& widget) {
+        if (open(name, widget)) closePanel(session);
+    };
+
+    if (open("player_panel", "Backpack")) {
+        tabs("player_panel");
         closePanel(session);
     }
-    // A few cells dug, then the save that the schedule makes of them.
+    openAndClose("map", "Map");
+    openAndClose("pause", "Pause");
+    openAndClose("diamond_shop", "BuyDiamonds");
+    openAndClose("refill", "BuyLife");
+    // A few cells dug, then the save that the schedule makes of them; then up the shaft to the surface.
+    const int surface = play::mulverRow();
     session.key(platform::Key::Down, true);
     session.run(4);
     session.key(platform::Key::Down, false);
     session.run(1);
-    measure("save", [] {
-        if (RuvOruz* facade = RuvOruz::get()) facade->requestSaveNow();
-    });
+    record("save", worstFrameAfter(
+                       session,
+                       [] {
+                           if (RuvOruz* facade = RuvOruz::get()) facade->requestSaveNow();
+                       },
+                       1.5));
+    session.key(platform::Key::Up, true);
+    session.runUntil([&] { return play::mulverRow() <= surface; }, 4);
+    session.key(platform::Key::Up, false);
+
+    if (driveToStation(session) && open("shop", "Shop")) {
+        tabs("shop");
+        closePanel(session);
+    }
+    if (GameSaveData* slot = RuvOruz::game(); slot && slot->basePosition && !slot->basePosition->empty()) {
+        const auto [column, row] = slot->basePosition->front();
+        if (play::teleport(session, column, row) && session.runUntil([&] { return session.clickable("Build"); }, 3))
+            openAndClose("base_build", "Build");
+    }
+
+    // Last, as it ends the Mulver: its life runs out and the respawn dialog comes up.
+    const Cost respawn = worstFrameAfter(
+        session, [] { play::setLife(0); }, 1.5,
+        [&] { return session.clickable("RespawnUI") || session.clickable("Close"); });
+    if (session.clickable("Close")) record("respawn", respawn);
     return results;
 }
 

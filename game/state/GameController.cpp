@@ -39,6 +39,7 @@
 #include "platform/scene/Clone.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/UIRoot.h"
 #include "services/ads/KVOAdsMgr.h"
 #include "services/native/GCShare.h"
 
@@ -208,6 +209,11 @@ void GameController::showHudAndResume() {
     if (GameActions* hud = getMainUI()) hud->onShow();
     MulverInputManager::setVisibility(true);
     resumeGame();
+    // The panels made at creation rasterise their pictures and lay out their texts over the first frames of
+    // play, so that their first opening does not do it all in one frame.
+    for (KVOGuiPanelInterface* panel : std::initializer_list<KVOGuiPanelInterface*>{
+             screen<UserPanelActions>(), screen<PanelMyShoopsActions>(), mapUI.get()})
+        if (panel) platform::UIRoot::warmUp(panel->object());
 }
 
 void GameController::createBases() {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <ctime>
 
 namespace platform {
 
@@ -22,6 +23,12 @@ static_assert(offsetof(DrawVertex, uv) == offsetof(SDL_Vertex, tex_coord));
 
 namespace {
 Renderer* currentRenderer = nullptr;
+
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
 
 /// Sorting layer, then order in layer, then scene order, in one number.
 std::uint64_t sortKey(const Drawable& drawable, std::uint32_t sequence) {
@@ -164,6 +171,7 @@ void Renderer::collect(const Camera& camera) {
 
 void Renderer::flush() {
     const Uint64 started = SDL_GetPerformanceCounter();
+    const double startedCpu = threadCpuSeconds();
     const auto vertices = list_.vertices();
     const auto* sdlVertices = reinterpret_cast<const SDL_Vertex*>(vertices.data());
     const auto clips = list_.clips();
@@ -193,6 +201,7 @@ void Renderer::flush() {
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     stats_.sdlSeconds += double(SDL_GetPerformanceCounter() - started) / double(SDL_GetPerformanceFrequency());
+    stats_.sdlCpuSeconds += threadCpuSeconds() - startedCpu;
 }
 
 Image Renderer::readPixels() const {

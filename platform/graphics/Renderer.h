@@ -69,8 +69,10 @@ public:
         std::size_t drawables = 0;
         std::size_t batches = 0;
         std::size_t triangles = 0;
-        /// Spent inside SDL's drawing calls: the rasterising a graphics card takes off the processor.
+        /// Spent inside SDL's drawing calls: the rasterising a graphics card takes off the processor. Wall
+        /// time, and the calling thread's processor time, which waiting for a busy machine's cores leaves out.
         double sdlSeconds = 0;
+        double sdlCpuSeconds = 0;
     };
     const Stats& stats() const { return stats_; }
 

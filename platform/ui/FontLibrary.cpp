@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <system_error>
 
 namespace platform {
@@ -106,7 +108,10 @@ TTF_Font* FontLibrary::font(const std::filesystem::path& face, int pixelSize, in
     if (face.empty()) return nullptr;
     auto key = std::tuple(face.string(), pixelSize, outline);
     if (auto it = open_.find(key); it != open_.end()) return it->second;
-    TTF_Font* opened = TTF_OpenFont(face.c_str(), std::max(1, pixelSize));
+    const auto* bytes = bytesOf(face);
+    TTF_Font* opened =
+        bytes ? TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, std::max(1, pixelSize))
+              : nullptr;
     if (!opened)
         logError("font library: cannot open \"" + face.string() + "\": " + TTF_GetError());
     else if (outline > 0)
@@ -115,19 +120,41 @@ TTF_Font* FontLibrary::font(const std::filesystem::path& face, int pixelSize, in
     return opened;
 }
 
+const std::vector<unsigned char>* FontLibrary::bytesOf(const std::filesystem::path& face) {
+    const std::string key = face.string();
+    if (auto it = bytes_.find(key); it != bytes_.end()) return &it->second;
+    std::ifstream file(face, std::ios::binary);
+    if (!file) {
+        SDL_SetError("cannot read the file");
+        return nullptr;
+    }
+    std::vector<unsigned char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (!file.good() && !file.eof()) {
+        SDL_SetError("cannot read the file");
+        return nullptr;
+    }
+    return &bytes_.emplace(key, std::move(bytes)).first->second;
+}
+
 std::vector<std::pair<std::string, TTF_Font*>>
 FontLibrary::byFace(std::string_view utf8, const std::filesystem::path& face, int pixelSize, int outline) {
     std::vector<std::pair<std::string, TTF_Font*>> stretches;
     TTF_Font* primary = font(face, pixelSize, outline);
-    TTF_Font* fallback = fallback_.empty() || fallback_ == face ? nullptr : font(fallback_, pixelSize, outline);
+    // The fallback face opens at a size only when a text needs it there.
+    const bool hasFallback = !fallback_.empty() && fallback_ != face;
+    TTF_Font* fallback = nullptr;
+    auto openFallback = [&] {
+        if (!fallback) fallback = font(fallback_, pixelSize, outline);
+        return fallback;
+    };
     for (std::size_t i = 0; i < utf8.size();) {
         std::size_t start = i;
         char32_t cp = decode(utf8, i);
         TTF_Font* f = primary;
-        if (fallback && cp > 0x7f && (!primary || !TTF_GlyphIsProvided32(primary, Uint32(cp))) &&
+        if (hasFallback && cp > 0x7f && (!primary || !TTF_GlyphIsProvided32(primary, Uint32(cp))) && openFallback() &&
             TTF_GlyphIsProvided32(fallback, Uint32(cp)))
             f = fallback;
-        if (!f) f = fallback;
+        if (!f && hasFallback) f = openFallback();
         if (stretches.empty() || stretches.back().second != f) stretches.push_back({"", f});
         stretches.back().first += utf8.substr(start, i - start);
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <vector>
 
 struct SDL_Surface;
 // SDL_ttf's own name for its font type.
@@ -60,10 +61,14 @@ private:
     std::vector<std::pair<std::string, TTF_Font*>> byFace(std::string_view utf8, const std::filesystem::path& face,
                                                           int pixelSize, int outline);
 
+    /// The face file's bytes, read once: every size of it opens from memory, not the file again.
+    const std::vector<unsigned char>* bytesOf(const std::filesystem::path& face);
+
     std::map<std::string, std::filesystem::path> faces_;
     std::filesystem::path fallback_;
     std::string language_;
     std::map<std::tuple<std::string, int, int>, TTF_Font*> open_;
+    std::map<std::string, std::vector<unsigned char>> bytes_;
     bool ready_ = false;
 };
 

@@ -6,8 +6,13 @@
 #include "platform/ui/UIDrawContext.h"
 #include "platform/ui/Widget.h"
 
+#include "platform/ui/Label.h"
+#include "platform/ui/UISprite.h"
+
 #include <algorithm>
 #include <cmath>
+#include <ctime>
+#include <deque>
 #include <unordered_map>
 
 namespace platform {
@@ -22,8 +27,14 @@ struct Raised {
     bool onTop = false;
 };
 
+struct Warming {
+    Ref<UIRoot> root;
+    Ref<Widget> widget;
+};
+
 struct RootRegistry {
     std::vector<Ref<UIRoot>> roots;
+    std::deque<Warming> warming;
     /// By object; an entry whose object died is stale, whatever now lives at its address.
     std::unordered_map<const SceneObject*, Raised> raised;
     std::uint64_t lastRaise = 0;
@@ -34,6 +45,21 @@ struct RootRegistry {
 RootRegistry& registry() {
     static RootRegistry shared;
     return shared;
+}
+
+/// A frame's share of warming up hidden widgets, in processor seconds of the drawing thread.
+constexpr double warmUpBudget = 0.002;
+
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+void queueWarming(UIRoot& root, const SceneObject& subtree) {
+    for (Widget* widget : subtree.getAllInChildren<Widget>(true))
+        if (dynamic_cast<UISprite*>(widget) || dynamic_cast<Label*>(widget))
+            registry().warming.push_back({Ref<UIRoot>(&root), Ref<Widget>(widget)});
 }
 
 Rect boundsOf(std::initializer_list<Vec2> points) {
@@ -243,6 +269,37 @@ void UIRoot::draw(DrawContext& context) {
         ++drawn_;
         if (p.pixelClip) list.popClip();
     }
+    warmQueued(context);
+}
+
+void UIRoot::warmUp(SceneObject& subtree) {
+    if (UIRoot* root = of(subtree)) queueWarming(*root, subtree);
+}
+
+std::size_t UIRoot::widgetsToWarm() { return registry().warming.size(); }
+
+void UIRoot::warmQueued(DrawContext& context) {
+    auto& queue = registry().warming;
+    if (queue.empty()) return;
+    DrawList unseen;
+    DrawContext graphics(unseen, context.camera());
+    UIDrawContext ui(graphics, *this);
+    const double started = threadCpuSeconds();
+    std::deque<Warming> otherRoots;
+    while (!queue.empty() && threadCpuSeconds() - started < warmUpBudget) {
+        const Warming next = queue.front();
+        queue.pop_front();
+        UIRoot* root = next.root.get();
+        Widget* widget = next.widget.get();
+        if (!root || !widget) continue;
+        if (root != this) {
+            otherRoots.push_back(next);
+            continue;
+        }
+        // A shown widget has drawn itself.
+        if (!widget->object().activeInHierarchy()) widget->draw(ui);
+    }
+    queue.insert(queue.begin(), otherRoots.begin(), otherRoots.end());
 }
 
 } // namespace platform

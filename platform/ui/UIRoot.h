@@ -77,7 +77,16 @@ public:
     /// Widgets drawn in the last frame; those clipped away are skipped.
     std::size_t drawnWidgets() const { return drawn_; }
 
+    /// Queues the pictures and texts below `subtree`, shown or hidden, to be drawn where no one sees them, a
+    /// few each frame after the root's own widgets: rasterising and laying out is then done before the subtree
+    /// is first shown, not in the frame that shows it.
+    static void warmUp(SceneObject& subtree);
+    /// Queued widgets not drawn yet.
+    static std::size_t widgetsToWarm();
+
 private:
+    void warmQueued(DrawContext& context);
+
     std::size_t drawn_ = 0;
 };
 
