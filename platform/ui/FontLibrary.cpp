@@ -47,12 +47,13 @@ void blendOver(SDL_Surface* target, SDL_Surface* glyphs, int x, int y, const Col
             float da = float(p[3]) / 255;
             float outA = a + da * (1 - a);
             auto channel = [&](float srcValue, std::uint8_t dst) {
-                return std::uint8_t(std::clamp((srcValue * a + float(dst) * da * (1 - a)) / outA, 0.f, 255.f) + 0.5f);
+                return std::uint8_t(
+                    std::lround(std::clamp((srcValue * a + float(dst) * da * (1 - a)) / outA, 0.f, 255.f)));
             };
             p[0] = channel(tr, p[0]);
             p[1] = channel(tg, p[1]);
             p[2] = channel(tb, p[2]);
-            p[3] = std::uint8_t(std::clamp(outA * 255, 0.f, 255.f) + 0.5f);
+            p[3] = std::uint8_t(std::lround(std::clamp(outA * 255, 0.f, 255.f)));
         }
     }
     SDL_FreeSurface(src);

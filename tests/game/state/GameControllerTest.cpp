@@ -68,7 +68,10 @@ struct GameScene : RuvOruzFixture {
     }
 
     void advance(float seconds) {
-        for (; seconds > 1e-4f; seconds -= 0.02f) frame(std::min(seconds, 0.02f));
+        while (seconds > 1e-4f) {
+            frame(std::min(seconds, 0.02f));
+            seconds -= 0.02f;
+        }
     }
     static float timeScale() { return platform::Engine::current().time().timeScale; }
     Player& player() const { return *controller->getPlayer(); }
