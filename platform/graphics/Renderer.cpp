@@ -4,6 +4,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/DrawContext.h"
 #include "platform/graphics/Drawable.h"
+#include "platform/graphics/RasterBatch.h"
 #include "platform/graphics/TextureData.h"
 #include "platform/scene/SceneObject.h"
 
@@ -128,31 +129,62 @@ void Renderer::render() {
             });
     }
 
+    views_.clear();
     for (Camera* camera : Camera::allCameras()) {
-        ++stats_.cameras;
         const Rect view = camera->pixelRect();
-        const SDL_Rect viewRect{int(view.x), int(view.y), int(view.width), int(view.height)};
-        if (camera->clear == CameraClear::Color) {
-            const auto c = toRgba8(camera->background);
+        views_.push_back({camera, {int(view.x), int(view.y), int(view.width), int(view.height)}});
+    }
+    if (lists_.size() < views_.size()) lists_.resize(views_.size());
+    // Pictures not made yet at the size they are drawn are made side by side, and the frame built again with
+    // them, so that it shows every picture and waits only for the slowest.
+    bool missed = false;
+    {
+        RasterBatch batch;
+        build();
+        if (batch.pending() > 0) {
+            missed = true;
+            batch.rasterise();
+        }
+    }
+    if (missed) build();
+    for (const Failure& failure : failures_) Engine::reportHookError("draw", failure.drawable, failure.error);
+    failures_.clear();
+
+    for (std::size_t i = 0; i < views_.size(); ++i) {
+        const Camera& camera = *views_[i].camera;
+        ++stats_.cameras;
+        if (camera.clear == CameraClear::Color) {
+            const auto c = toRgba8(camera.background);
             SDL_RenderSetClipRect(renderer_, nullptr);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(renderer_, c[0], c[1], c[2], c[3]);
-            SDL_RenderFillRect(renderer_, &viewRect);
+            const PixelRect& r = views_[i].rect;
+            const SDL_Rect rect{r.x, r.y, r.width, r.height};
+            SDL_RenderFillRect(renderer_, &rect);
         }
-        list_.clear();
-        list_.setVisibleArea(PixelRect{0, 0, width_, height_});
-        if (viewRect.x > 0 || viewRect.y > 0 || viewRect.w < width_ || viewRect.h < height_)
-            list_.pushClip({viewRect.x, viewRect.y, viewRect.w, viewRect.h});
-        collect(*camera);
-        DrawContext context(list_, *camera);
+        if (onCameraDrawn) onCameraDrawn(camera, lists_[i]);
+        flush(lists_[i]);
+    }
+}
+
+void Renderer::build() {
+    failures_.clear();
+    stats_.drawables = 0;
+    for (std::size_t i = 0; i < views_.size(); ++i) {
+        const Camera& camera = *views_[i].camera;
+        const PixelRect& view = views_[i].rect;
+        DrawList& list = lists_[i];
+        list.clear();
+        list.setVisibleArea(PixelRect{0, 0, width_, height_});
+        if (view.x > 0 || view.y > 0 || view.width < width_ || view.height < height_) list.pushClip(view);
+        collect(camera);
+        DrawContext context(list, camera);
         for (const Entry& entry : entries_) {
             try {
                 entry.drawable->draw(context);
-            } catch (...) { Engine::reportHookError("draw", entry.drawable, std::current_exception()); }
+            } catch (...) { failures_.push_back({entry.drawable, std::current_exception()}); }
         }
         stats_.drawables += entries_.size();
-        if (onCameraDrawn) onCameraDrawn(*camera, list_);
-        flush();
     }
 }
 
@@ -169,15 +201,15 @@ void Renderer::collect(const Camera& camera) {
     std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
 }
 
-void Renderer::flush() {
+void Renderer::flush(const DrawList& list) {
     const Uint64 started = SDL_GetPerformanceCounter();
     const double startedCpu = threadCpuSeconds();
-    const auto vertices = list_.vertices();
+    const auto vertices = list.vertices();
     const auto* sdlVertices = reinterpret_cast<const SDL_Vertex*>(vertices.data());
-    const auto clips = list_.clips();
+    const auto clips = list.clips();
     int clipInForce = -2;
     bool clippedAway = false;
-    for (const auto& batch : list_.batches()) {
+    for (const auto& batch : list.batches()) {
         if (batch.indices.empty()) continue;
         if (batch.clip != clipInForce) {
             clipInForce = batch.clip;

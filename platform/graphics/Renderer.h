@@ -4,6 +4,7 @@
 #include "platform/scene/Engine.h"
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -77,15 +78,27 @@ public:
     const Stats& stats() const { return stats_; }
 
 private:
+    /// Each camera's geometry into its list; a drawable that throws is kept in `failures_`.
+    void build();
     void collect(const Camera& camera);
-    void flush();
+    void flush(const DrawList& list);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr; // offscreen target, owned with renderer_
     bool ownsRenderer_ = false;
     int width_ = 0;
     int height_ = 0;
-    DrawList list_;
+    struct View {
+        Camera* camera;
+        PixelRect rect;
+    };
+    std::vector<View> views_;
+    std::vector<DrawList> lists_; // one a camera, in drawing order
+    struct Failure {
+        Drawable* drawable;
+        std::exception_ptr error;
+    };
+    std::vector<Failure> failures_;
     struct Entry {
         Drawable* drawable;
         std::uint64_t key;

@@ -1,6 +1,7 @@
 #include "platform/graphics/Sprite.h"
 
 #include "platform/core/Log.h"
+#include "platform/graphics/RasterBatch.h"
 #include "platform/graphics/SpriteAsset.h"
 
 #include <SDL_image.h>
@@ -11,7 +12,6 @@
 namespace platform {
 
 namespace {
-constexpr std::size_t maxRasters = 6;
 constexpr int maxRasterSide = 4096;
 } // namespace
 
@@ -42,6 +42,33 @@ SpriteBorder Sprite::border() const { return asset_ ? asset_->border : SpriteBor
 Vec2 Sprite::pivot() const { return asset_ ? asset_->pivot : Vec2{0.5f, 0.5f}; }
 std::size_t Sprite::cachedSizes() const { return asset_ ? asset_->rasters.size() : 0; }
 
+SDL_Surface* rasteriseSvg(const std::string& svg, int width, int height, std::string& error) {
+    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), int(svg.size()));
+    SDL_Surface* surface = source ? IMG_LoadSizedSVG_RW(source, width, height) : nullptr;
+    // SDL keeps its error text per thread: read it on the thread that failed.
+    if (!surface) error = SDL_GetError();
+    if (source) SDL_RWclose(source);
+    return surface;
+}
+
+Texture storeRaster(SpriteAsset& asset, int width, int height, SDL_Surface* surface, const std::string& error) {
+    if (asset.fixed) {
+        // An earlier picture of this sprite failed: it draws white, whatever else was made for it meanwhile.
+        SDL_FreeSurface(surface);
+        return asset.fixed;
+    }
+    Texture texture = Texture::adoptSurface(surface);
+    if (!texture) {
+        logError("sprite \"" + asset.name + "\" could not be rasterised: " + (surface ? SDL_GetError() : error));
+        asset.fixed = Texture::white();
+        return asset.fixed;
+    }
+    auto& rasters = asset.rasters;
+    if (rasters.size() >= maxRasters) rasters.pop_back();
+    rasters.insert(rasters.begin(), {width, height, texture});
+    return texture;
+}
+
 Texture Sprite::texture(float width, float height) const {
     if (!asset_) return {};
     if (asset_->fixed || asset_->svg.empty()) return asset_->fixed;
@@ -53,17 +80,10 @@ Texture Sprite::texture(float width, float height) const {
             return rasters.front().texture;
         }
     }
-    SDL_RWops* source = SDL_RWFromConstMem(asset_->svg.data(), int(asset_->svg.size()));
-    Texture texture = Texture::adoptSurface(IMG_LoadSizedSVG_RW(source, w, h));
-    SDL_RWclose(source);
-    if (!texture) {
-        logError("sprite \"" + asset_->name + "\" could not be rasterised: " + SDL_GetError());
-        asset_->fixed = Texture::white();
-        return asset_->fixed;
-    }
-    if (rasters.size() >= maxRasters) rasters.pop_back();
-    rasters.insert(rasters.begin(), {w, h, texture});
-    return texture;
+    if (RasterBatch* batch = RasterBatch::current(); batch && batch->record(asset_, w, h)) return Texture::white();
+    std::string error;
+    SDL_Surface* surface = rasteriseSvg(asset_->svg, w, h, error);
+    return storeRaster(*asset_, w, h, surface, error);
 }
 
 } // namespace platform

@@ -345,3 +345,49 @@ TEST(DrawListCuts, QuadsReachingPastTheVisibleAreaAreCutAtTexelEdgesAndDrawTheSa
     EXPECT_LE(differing, 4000u) << "of 20,000 pixels";
     EXPECT_LE(worst, 30);
 }
+
+TEST_F(Drawing, AFrameMakesItsMissingPicturesSideBySideAndShowsWhatMakingThemOneByOneShows) {
+    // Shaded, outlined balls: their pictures differ at every size they are made at.
+    const auto ball = [](const std::string& light, const std::string& dark) {
+        return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\"><defs><linearGradient id=\"g\" "
+               "x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\"><stop offset=\"0\" stop-color=\"" +
+               light + "\"/><stop offset=\"1\" stop-color=\"" + dark +
+               "\"/></linearGradient></defs><circle cx=\"32\" cy=\"32\" r=\"27\" fill=\"url(#g)\" "
+               "stroke=\"#202030\" stroke-width=\"5\"/></svg>";
+    };
+    writeSprite("balls/red", ball("#ff8080", "#800000"));
+    writeSprite("balls/green", ball("#80ff80", "#006000"));
+    writeSprite("balls/blue", ball("#8080ff", "#000080"));
+    // 100 screen pixels a world unit: the screen point of (x, y) is (160 + 100 x, 120 - 100 y).
+    makeCamera({0, 0}, 1.2f, Color::black());
+    struct Placed {
+        const char* name;
+        Vec2 at;
+        float size;
+    };
+    // The red ball at two sizes, one of them twice.
+    const Placed placed[] = {{"balls/red", {-1.05f, 0.55f}, 0.9f},  {"balls/green", {0, 0.55f}, 0.7f},
+                             {"balls/blue", {1.05f, 0.55f}, 0.55f}, {"balls/red", {-0.9f, -0.6f}, 0.45f},
+                             {"balls/red", {0.2f, -0.6f}, 0.9f},    {"balls/blue", {1.1f, -0.6f}, 0.3f}};
+    for (const Placed& p : placed) square(p.at, p.size, Color::white()).setSprite(p.name);
+
+    const Image sideBySide = draw();
+    EXPECT_EQ(sprites->get("balls/red").cachedSizes(), 2u) << "one picture a size, however often it is drawn";
+    EXPECT_EQ(sprites->get("balls/blue").cachedSizes(), 2u);
+    for (const Placed& p : placed) {
+        const auto centre = sideBySide.rgbaAt(int(160 + 100 * p.at.x), int(120 - 100 * p.at.y));
+        EXPECT_FALSE(near(centre, black) || near(centre, {255, 255, 255, 255}))
+            << p.name << " at " << p.at.x << "," << p.at.y << " shows its picture, not white or nothing";
+    }
+    const auto red = sideBySide.rgbaAt(160 - 105, 120 - 55);
+    EXPECT_GT(red[0], red[1] + 60) << "the red ball is red";
+
+    // The same frame again, with every picture made one at a time before it.
+    sprites->trimTextures();
+    for (const Placed& p : placed) (void)sprites->get(p.name).texture(p.size * 100, p.size * 100);
+    const std::size_t made = sprites->get("balls/red").cachedSizes();
+    const Image oneByOne = draw();
+    EXPECT_EQ(sprites->get("balls/red").cachedSizes(), made) << "the frame found every picture made";
+    ASSERT_EQ(sideBySide.rgba.size(), oneByOne.rgba.size());
+    EXPECT_TRUE(sideBySide.rgba == oneByOne.rgba) << "the frames differ";
+}
