@@ -8,10 +8,11 @@
 /// scripts themselves hold the expectations; a failing line fails the test with its number and reason.
 TEST(Playthrough, AFirstSessionAndALaterLaunchPlayThroughEveryHudAndMenuScreen) {
     // The scripts are long and the machine may be shared: a generous limit, never a measure of speed.
-    testing_support::playSessions(
-        "mulver-playthrough",
-        {{"play_first.drive", {}}, {"play_menu.drive", {}}, {"play_menu_ways.drive", {"slot_taken"}}},
-        std::chrono::seconds(900));
+    testing_support::playSessions("mulver-playthrough",
+                                  {{"play_first.drive", {}},
+                                   {"play_menu.drive", {}},
+                                   {"play_menu_ways.drive", {"settings_german", "slot_taken"}}},
+                                  std::chrono::seconds(900));
 }
 
 /// Every HUD screen left in each other way it offers, on a game of its own.
