@@ -14,7 +14,6 @@
 #include "platform/services/ServiceLinks.h"
 
 #include <chrono>
-
 #include <cstdlib>
 #include <fstream>
 #include <optional>
