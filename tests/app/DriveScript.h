@@ -3,6 +3,7 @@
 #include "app/TemporaryFolder.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
