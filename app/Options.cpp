@@ -68,6 +68,7 @@ ParsedOptions parseOptions(Program program, const std::vector<std::string>& args
     std::string dataDir;
     std::string size;
     std::string seed;
+    std::string startTime;
     bool version = false;
     cli.add_flag("--version", version, "Print the version and exit");
     cli.add_option("--data-dir", dataDir,
@@ -77,6 +78,9 @@ ParsedOptions parseOptions(Program program, const std::vector<std::string>& args
     if (drive) {
         cli.add_option("--seed", seed, "Seed of the random source, a whole number (default 1)");
         cli.add_option("--script", options.script, "Script of commands to run")->required();
+        cli.add_option("--start-time", startTime,
+                       "The game's date and time as seconds since 1970, in UTC; it runs on from there in real "
+                       "time (default: the system's clock and time zone)");
     } else {
         cli.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     }
@@ -105,6 +109,14 @@ ParsedOptions parseOptions(Program program, const std::vector<std::string>& args
         const auto [end, error] = std::from_chars(seed.data(), seed.data() + seed.size(), options.seed);
         if (error != std::errc() || end != seed.data() + seed.size())
             return {std::nullopt, 2, name + ": --seed wants a whole number, not " + quoteWord(seed) + "\n"};
+    }
+    if (!startTime.empty()) {
+        std::int64_t seconds = 0;
+        const auto [end, error] = std::from_chars(startTime.data(), startTime.data() + startTime.size(), seconds);
+        if (error != std::errc() || end != startTime.data() + startTime.size() || seconds < 0)
+            return {std::nullopt, 2,
+                    name + ": --start-time wants seconds since 1970, not " + quoteWord(startTime) + "\n"};
+        options.startTime = seconds;
     }
     if (!dataDir.empty()) {
         options.dataDir = dataDir;

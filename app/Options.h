@@ -21,6 +21,8 @@ struct Options {
     // The driver's.
     std::uint64_t seed = 1;
     std::filesystem::path script;
+    /// Seconds since 1970 UTC at which the game's wall clock starts; none keeps the system's clock.
+    std::optional<std::int64_t> startTime;
 };
 
 /// Either options to run with, or text to print and the code to exit with (0 for --help and --version,

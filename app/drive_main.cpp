@@ -8,12 +8,48 @@
 #include "app/WidgetProbe.h"
 #include "framework/logging/KVOConst.h"
 #include "framework/logging/KVOLogController.h"
+#include "framework/utils/KVOUtils.h"
+#include "platform/device/Clock.h"
+#include "platform/net/UrlOpener.h"
+#include "platform/services/ServiceLinks.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string_view>
+
+namespace {
+
+/// The wall clock from a given start on, running in real time as the system's does, in UTC: a script's dates
+/// then depend neither on the day it runs nor on the machine's time zone.
+class StartedClock : public platform::Clock {
+public:
+    explicit StartedClock(std::int64_t startMs) : startMs_(startMs) {}
+
+    std::int64_t utcNowMs() const override {
+        const auto elapsed = std::chrono::steady_clock::now() - launched_;
+        return startMs_ + std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count();
+    }
+    std::int32_t localOffsetSeconds(std::int64_t) const override { return 0; }
+
+private:
+    std::int64_t startMs_;
+    std::chrono::steady_clock::time_point launched_ = std::chrono::steady_clock::now();
+};
+
+/// A script's links are written to the log, where its expectations can find them, and never reach the desktop.
+class LoggedLinks : public platform::UrlOpener {
+public:
+    bool open(const std::string& url) override {
+        if (!isAllowed(url)) return false;
+        KVOLogController::logi("Link opened: " + url);
+        return true;
+    }
+};
+
+} // namespace
 
 // Exit codes: 0 when every line ran and every expectation held, 1 at the first line that failed (or when
 // the game cannot start), 2 for a bad command line or a script that does not read.
@@ -64,6 +100,14 @@ int main(int argc, char** argv) {
         struct SinkReset {
             ~SinkReset() { KVOLogController::setSink({}); }
         } sinkReset;
+        if (options.startTime) KVOUtils::setClock(std::make_shared<StartedClock>(*options.startTime * 1000));
+        platform::ServiceLinks::setOpener(std::make_shared<LoggedLinks>());
+        struct WorldReset {
+            ~WorldReset() {
+                KVOUtils::setClock(nullptr);
+                platform::ServiceLinks::setOpener(nullptr);
+            }
+        } worldReset;
         const app::MulverApp::Setup setup{options, app::findContentFolder(app::executableFolder(), environment), true,
                                           options.seed};
         app::MulverApp game(setup, std::make_unique<platform::SimulatedClock>(), app::makeGameHooks());

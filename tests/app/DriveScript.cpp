@@ -1,9 +1,15 @@
 #include "tests/app/DriveScript.h"
 
+#include "app/ServiceWiring.h"
 #include "framework/facade/KVOPrefs.h"
 #include "framework/utils/KVOUtils.h"
+#include "platform/device/ManualClock.h"
+#include "platform/services/AccountSettings.h"
+#include "platform/storage/JsonRecord.h"
 #include "platform/storage/PosixFileSystem.h"
 #include "platform/storage/Preferences.h"
+#include "services/remote_config/BackendAPI.h"
+#include "services/remote_config/ResponseConfigData.h"
 #include "tests/app/Subprocess.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +22,21 @@ namespace testing_support {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// What the game's clock reads at the session day's noon, as `read` answers it.
+template <class Read>
+auto onSessionDay(Read read) {
+    KVOUtils::setClock(std::make_shared<platform::ManualClock>(sessionDay * 1000));
+    const auto value = read();
+    KVOUtils::setClock(nullptr);
+    return value;
+}
+
+} // namespace
+
 fs::path runDriveScript(const std::string& name, app::TemporaryFolder& scratch, const fs::path& dataFolder,
-                        std::chrono::seconds timeLimit) {
+                        std::chrono::seconds timeLimit, const Launch& launch) {
     std::ifstream in(fs::path(MULVER_SOURCE_CONTENT_DIR).parent_path() / "tests" / "app" / "scripts" / name);
     EXPECT_TRUE(in) << "no script " << name;
     std::stringstream text;
@@ -28,8 +47,10 @@ fs::path runDriveScript(const std::string& name, app::TemporaryFolder& scratch, 
     std::ofstream(path) << script;
     std::vector<std::string> arguments{"--script", path.string()};
     if (!dataFolder.empty()) arguments.insert(arguments.end(), {"--data-dir", dataFolder.string()});
-    const auto run = runProgram(builtProgram("mulver-drive"), arguments,
-                                {{"MULVER_CONTENT_DIR", std::string(MULVER_SOURCE_CONTENT_DIR)}}, timeLimit);
+    if (launch.startTime) arguments.insert(arguments.end(), {"--start-time", std::to_string(*launch.startTime)});
+    auto environment = launch.environment;
+    environment["MULVER_CONTENT_DIR"] = std::string(MULVER_SOURCE_CONTENT_DIR);
+    const auto run = runProgram(builtProgram("mulver-drive"), arguments, environment, timeLimit);
     EXPECT_EQ(run.code, 0) << run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000 : 0);
     return scratch.path();
 }
@@ -39,7 +60,7 @@ void playSessions(const std::string& name, std::initializer_list<Session> sessio
     app::TemporaryFolder data{(name + "-data").c_str()};
     for (const Session& session : sessions) {
         if (session.before) session.before(data.path());
-        const fs::path folder = runDriveScript(session.script, scratch, data.path(), timeLimit);
+        const fs::path folder = runDriveScript(session.script, scratch, data.path(), timeLimit, {sessionDay});
         for (const std::string& shot : session.screenshots)
             EXPECT_TRUE(fs::exists(folder / (shot + ".png"))) << session.script << ": " << shot;
         if (testing::Test::HasFailure()) return;
@@ -50,8 +71,27 @@ void installedMinutesAgo(const fs::path& dataFolder, int minutes) {
     platform::PosixFileSystem files;
     platform::Preferences preferences(files, (dataFolder / KVOPrefs::fileName).string());
     ASSERT_TRUE(preferences.has("firstMulverGameOpenTime")) << "no game was installed in " << dataFolder;
-    preferences.setInt("firstMulverGameOpenTime", KVOUtils::getTimeInMinutesAsInt() - minutes);
+    preferences.setInt("firstMulverGameOpenTime", onSessionDay(KVOUtils::getTimeInMinutesAsInt) - minutes);
     preferences.remove("showSpecialToday");
+    ASSERT_EQ(preferences.save(), platform::FileError::None);
+}
+
+void cachedVersionReply(const fs::path& dataFolder, const std::string& newest, bool forceOlder) {
+    platform::PosixFileSystem files;
+    // The reply is enciphered with the account settings the game reads from the content.
+    const platform::AccountSettings previous = platform::AccountSettings::current();
+    platform::AccountSettings::set(app::ServiceWiring::loadSettings(files, MULVER_SOURCE_CONTENT_DIR, dataFolder));
+    ResponseConfigData record;
+    record.versionApp_Android = newest;
+    record.versionUrlAndroid = "https://mulver.example/update";
+    record.versionForceUpdate = forceOlder;
+    const platform::Json envelope = {
+        {"status", "OK"}, {"message", ""}, {"response", BackendAPI::encrypt(record.toJsonText())}};
+    platform::AccountSettings::set(previous);
+    const BackendAPI api;
+    std::ofstream(dataFolder / api.cacheApiFileName, std::ios::binary) << "\xEF\xBB\xBF" << envelope.dump() << "\n";
+    platform::Preferences preferences(files, (dataFolder / KVOPrefs::fileName).string());
+    preferences.setInt(api.cacheApiFileName, onSessionDay(KVOUtils::getTodaysDay));
     ASSERT_EQ(preferences.save(), platform::FileError::None);
 }
 

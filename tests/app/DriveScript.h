@@ -3,20 +3,35 @@
 #include "app/TemporaryFolder.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace testing_support {
+
+/// The date sessions are played on, as seconds since 1970 UTC: a noon, so that no run crosses a midnight and
+/// every launch of a play falls on one day, whenever the tests run.
+constexpr std::int64_t sessionDay = 1'773'144'000;
+
+/// How a run differs from a plain launch: the wall clock's start (--start-time) and environment variables
+/// (such as the system's language) set for it.
+struct Launch {
+    std::optional<std::int64_t> startTime = {};
+    std::map<std::string, std::optional<std::string>> environment = {};
+};
 
 /// Runs one of the driver scripts in tests/app/scripts on the real content, with its screenshots written to the
 /// scratch folder, and expects it to end well; answers the scratch folder. `dataFolder`, when given, is the game's
 /// data folder (so that a later script can continue the same saves).
 std::filesystem::path runDriveScript(const std::string& name, app::TemporaryFolder& scratch,
                                      const std::filesystem::path& dataFolder = {},
-                                     std::chrono::seconds timeLimit = std::chrono::seconds(240));
+                                     std::chrono::seconds timeLimit = std::chrono::seconds(240),
+                                     const Launch& launch = {});
 
 /// A script and the screenshots (NAME.png) it must leave; `before`, when set, arranges the data folder first, as
 /// time passing between two launches would.
@@ -26,11 +41,16 @@ struct Session {
     std::function<void(const std::filesystem::path& dataFolder)> before = {};
 };
 
-/// Makes the installation in the data folder `minutes` old, with no special offer shown yet today.
+/// Makes the installation in the data folder `minutes` older than the session day's noon, with no special offer
+/// shown yet today.
 void installedMinutesAgo(const std::filesystem::path& dataFolder, int minutes);
 
-/// Plays the sessions in turn on one data folder of their own, as one player's launches one after the other: each
-/// must end well and leave its screenshots. A session that fails ends the play.
+/// Leaves in the data folder the remote configuration's reply of the session day, as the backend would have
+/// sent it: `newest` is the newest version, which every older one must update to when `forceOlder` is set.
+void cachedVersionReply(const std::filesystem::path& dataFolder, const std::string& newest, bool forceOlder);
+
+/// Plays the sessions in turn on one data folder of their own, as one player's launches one after the other on the
+/// session day: each must end well and leave its screenshots. A session that fails ends the play.
 void playSessions(const std::string& name, std::initializer_list<Session> sessions,
                   std::chrono::seconds timeLimit = std::chrono::seconds(420));
 

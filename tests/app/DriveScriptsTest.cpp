@@ -21,4 +21,26 @@ TEST(DriveScripts, TheGameSceneScriptPlaysEachWorldAndTakesItsPictures) {
             EXPECT_TRUE(fs::exists(folder / (std::string(world) + "_" + where + ".png"))) << world << " " << where;
 }
 
+TEST(DriveScripts, AFirstLaunchInALanguageWithoutTextsAsksForOneAndTheIntroSpeaksTheChoice) {
+    app::TemporaryFolder scratch{"mulver-drive-language"};
+    const fs::path folder =
+        testing_support::runDriveScript("play_language_start.drive", scratch, {}, std::chrono::seconds(120),
+                                        {.environment = {{"LC_ALL", "ja_JP.UTF-8"}}});
+    EXPECT_TRUE(fs::exists(folder / "language_intro.png"));
+}
+
+// Two launches on the session day: a forced update holds the start on its dialog; once the store makes the new
+// version optional, the game starts.
+TEST(DriveScripts, AForcedUpdateHoldsTheStartOnItsDialogAndAnOptionalOneLetsTheGameStart) {
+    testing_support::playSessions(
+        "mulver-drive-update",
+        {{"play_update_forced.drive",
+          {"update_forced", "update_forced_1920"},
+          [](const fs::path& data) { testing_support::cachedVersionReply(data, "99.0.0", true); }},
+         {"play_update_offered.drive",
+          {"update_offered_menu"},
+          [](const fs::path& data) { testing_support::cachedVersionReply(data, "99.0.0", false); }}},
+        std::chrono::seconds(120));
+}
+
 } // namespace

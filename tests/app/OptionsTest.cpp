@@ -110,12 +110,18 @@ TEST(DriveOptions, ScriptIsRequiredAndSeedAndDataFolderAreOptional) {
     EXPECT_EQ(parsed.options->seed, 42u);
     EXPECT_EQ(parsed.options->size, (platform::PixelSize{800, 600}));
     EXPECT_TRUE(parsed.options->dataDir.empty()) << "the driver's default is a fresh temporary folder";
+    EXPECT_FALSE(parsed.options->startTime) << "the system's clock unless a start is given";
+    const auto dated = parseOptions(Program::Drive, {"--script", "a", "--start-time", "1773144000"}, home);
+    ASSERT_TRUE(dated.options) << dated.output;
+    EXPECT_EQ(dated.options->startTime, 1773144000);
 
     for (const std::vector<std::string>& args :
          std::vector<std::vector<std::string>>{{},
                                                {"--script"},
                                                {"--script", "a", "--seed", "x"},
                                                {"--script", "a", "--seed", "-1"},
+                                               {"--script", "a", "--start-time", "-5"},
+                                               {"--script", "a", "--start-time", "noon"},
                                                {"--script", "a", "--fullscreen"}}) {
         const auto bad = parseOptions(Program::Drive, args, home);
         EXPECT_EQ(bad.exitCode, 2) << testing::PrintToString(args);

@@ -33,9 +33,11 @@ void ConsoleTextScript::start(const std::string& txt, platform::Color color) {
     starting_ = true;
     object().setActive(true);
     starting_ = false;
+    left_ = false;
     if (auto* label = tvLabel.get()) {
         label->setText(txt);
         label->color = color;
+        label->alpha = 1;
         if (&label->object() != &object()) label->object().setLocalPosition({});
     }
     // Playing samples the start of the path, so the label stands where it starts before it is stacked.
@@ -72,6 +74,16 @@ float ConsoleTextScript::textTop() {
     return centre + half;
 }
 
+platform::Rect ConsoleTextScript::shownText() {
+    bind();
+    auto* label = tvLabel.get();
+    if (!label) return {};
+    const platform::Rect box = label->worldRect();
+    const float scale = label->getSize().y > 0 ? box.height / label->getSize().y : 1;
+    const float height = std::min(box.height, label->printedSize().y * scale);
+    return {box.x, box.y + (box.height - height) / 2, box.width, height};
+}
+
 void ConsoleTextScript::raiseText(float by) {
     bind();
     auto* label = tvLabel.get();
@@ -97,6 +109,11 @@ void ConsoleTextScript::stopAnimationsWorking() {
     isWorking = false;
     if (auto* a = animator.get()) a->stopPlayback();
     object().setActive(false);
+}
+
+void ConsoleTextScript::leave() {
+    left_ = true;
+    if (auto* label = tvLabel.get()) label->alpha = 0;
 }
 
 void ConsoleTextScript::clear() {

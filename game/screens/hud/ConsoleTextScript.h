@@ -28,10 +28,16 @@ public:
     void stopAnimationsWorking();
     /// Ends a message as its animation's end does.
     void clear();
+    /// Hides the message before its animation ends; the label stays taken until that end, as the queue expects.
+    void leave();
+    /// Working and not yet left: the text is on screen.
+    bool isShown() const { return isWorking && !left_; }
 
     /// The lower and upper edge of the shown text, in the space of this label's parent.
     float textBottom();
     float textTop();
+    /// The box of the shown lines in world UI units: the label's width, the printed text's height.
+    platform::Rect shownText();
     /// Lifts the text above the animated path; nothing when the text stands on the animated object itself.
     void raiseText(float by);
     /// Keeps the text's box between `left` and `right` (in the space of this label's parent), as near the middle
@@ -43,5 +49,6 @@ public:
 private:
     void bind();
     bool starting_ = false;
+    bool left_ = false;
     float designedWidth_ = 0;
 };

@@ -32,6 +32,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/TweenRotation.h"
+#include "platform/ui/UIRoot.h"
 #include "platform/ui/Widget.h"
 #include "services/ads/AdsPlacements.h"
 #include "services/ads/AdvertiseUtils.h"
@@ -78,7 +79,8 @@ void GameActions::describe(platform::Describe<GameActions>& d) {
         .field("btnShoop", &GameActions::btnShoop)
         .field("btnBuild", &GameActions::btnBuild)
         .field("btnCompasChild", &GameActions::btnCompasChild)
-        .field("messagesPassBetween", &GameActions::messagesPassBetween);
+        .field("messagesPassBetween", &GameActions::messagesPassBetween)
+        .field("messagesStayBelow", &GameActions::messagesStayBelow);
     d.handler("onClickedPause", &GameActions::onClickedPause)
         .handler("onShowMap", &GameActions::onShowMap)
         .handler("onClickedOpenShop", &GameActions::onClickedOpenShop)
@@ -147,15 +149,38 @@ void GameActions::updateActionTextAnimation() {
         label->start(next.text, Config::ACTION_TEXT_COLORS.at(std::size_t(next.textType)));
         fitBetweenControls(*label);
         stackMessagesAbove(*label);
+        sendOffRisenMessages();
         return;
     }
+}
+
+void GameActions::sendOffRisenMessages() {
+    for (auto& ref : arrayActionLabel) {
+        auto* message = ref.get();
+        if (!message || !message->isShown()) continue;
+        const platform::Rect text = message->shownText();
+        if (text.yMax() > messageCeiling(text)) message->leave();
+    }
+}
+
+float GameActions::messageCeiling(const platform::Rect& text) const {
+    float ceiling = std::numeric_limits<float>::infinity();
+    if (auto* root = platform::UIRoot::of(object()))
+        ceiling = root->object().localToWorld().apply({0, root->rect().yMax()}).y - MESSAGE_MARGIN;
+    for (auto& ref : messagesStayBelow) {
+        auto* control = ref.get();
+        if (!control || !control->object().activeInHierarchy()) continue;
+        const platform::Rect box = control->worldRect();
+        if (box.x < text.xMax() && text.x < box.xMax()) ceiling = std::min(ceiling, box.y - MESSAGE_MARGIN);
+    }
+    return ceiling;
 }
 
 /// Messages rise at one speed, so one lifted clear of the newer message below it stays clear while both rise.
 void GameActions::stackMessagesAbove(ConsoleTextScript& newest) {
     std::vector<ConsoleTextScript*> older;
     for (auto& ref : arrayActionLabel)
-        if (auto* label = ref.get(); label && label != &newest && label->isWorking) older.push_back(label);
+        if (auto* label = ref.get(); label && label != &newest && label->isShown()) older.push_back(label);
     std::sort(older.begin(), older.end(),
               [](ConsoleTextScript* a, ConsoleTextScript* b) { return a->textBottom() < b->textBottom(); });
     float floor = newest.textTop();
@@ -609,6 +634,7 @@ void GameActions::onShowUpdate() {
 
 void GameActions::onUpdate() {
     if (timeScale() < 0.1f) return;
+    sendOffRisenMessages();
     if (auto* balloons = balloonCtrl.get()) balloons->updateBalloon(platform::frameTime().deltaTime);
     if (RuvOruz::isBossMode && RuvOruz::activeBossLife > 0)
         showBossLife();

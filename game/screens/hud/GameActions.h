@@ -63,6 +63,9 @@ public:
     /// The counters and controls beside the messages' path; a message passes between them, however high the
     /// messages above it lift it.
     std::vector<platform::Ref<platform::Widget>> messagesPassBetween;
+    /// The controls above the messages' path: a tall stack stays below those it would pass over, and below the
+    /// top of the screen, its oldest message leaving early.
+    std::vector<platform::Ref<platform::Widget>> messagesStayBelow;
     std::deque<ActionText> actionArray;
     bool canShow = true;
     float timeToShowAchievePanel = POPUP_COUNTDOWN;
@@ -89,6 +92,8 @@ public:
     void clearConsole() { clearTexts(); }
     void clearTexts();
     void updateActionTextAnimation();
+    /// Sends off every shown message that has risen as high as its way is free.
+    void sendOffRisenMessages();
 
     // Popups and buttons switched by the world.
     void showAchievementDialog(MineralType minType);
@@ -146,6 +151,8 @@ private:
     void makeMessageLabels();
     void stackMessagesAbove(ConsoleTextScript& newest);
     void fitBetweenControls(ConsoleTextScript& message);
+    /// The highest a text in `text`'s column may reach, in world UI units.
+    float messageCeiling(const platform::Rect& text) const;
     void popupEnded();
     void showDailyPack(int packIndex);
 };

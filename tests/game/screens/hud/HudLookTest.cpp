@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 
 using namespace hud_test;
 
@@ -122,6 +123,37 @@ TEST_P(HudLook, TheHudFitsTheScreenWithoutOverlaps) {
             EXPECT_FALSE(r.overlaps(box(hud.object(), parts[j]))) << parts[i] << " and " << parts[j];
     }
     shoot("hud");
+}
+
+// Six messages posted together, two of them two lines long: at 1024 wide the stack's column runs under the
+// pause and map buttons, and its oldest messages must leave before they reach them; on wider screens the
+// column is free, and the stack stays on screen.
+TEST_P(HudLook, ATallStackOfMessagesStaysBelowTheButtonsAndOnScreen) {
+    auto& hud = showHud();
+    const std::string posted[] = {
+        "Back in action! Life and fuel are full. Dig on, brave miner!",    "+1 Copper", "Low life! Time for a repair!",
+        "The backpack is full: fly up and sell what you found down here.", "+1 Iron",   "+1 Silver"};
+    for (const auto& text : posted) hud.showActionAs(text, ActionTextType::ACTION_NORMAL, false);
+    const platform::Rect buttons = box(hud.object(), "Buttons");
+    const float screenTop = 384;
+    std::set<std::string> seen;
+    std::size_t tallest = 0;
+    for (int frame = 0; frame < 16 * 6 + 150; ++frame) {
+        frames(1);
+        std::size_t standing = 0;
+        for (const auto& message : hud.arrayActionLabel) {
+            if (!message->isWorking || message->tvLabel->worldAlpha() <= 0) continue;
+            ++standing;
+            seen.insert(message->tvLabel->text);
+            const platform::Rect text = message->shownText();
+            EXPECT_FALSE(text.overlaps(buttons)) << "frame " << frame << ": " << message->tvLabel->text;
+            EXPECT_LE(text.yMax(), screenTop) << "frame " << frame << ": " << message->tvLabel->text;
+        }
+        tallest = std::max(tallest, standing);
+        if (frame == 16 * 5 + 8) shoot("messages-stacked");
+    }
+    EXPECT_EQ(seen.size(), std::size(posted)) << "every message shows";
+    EXPECT_GE(tallest, 3u) << "the stack stands three high at least";
 }
 
 TEST_P(HudLook, ACoolingSlotDimsItsPictureAndKeepsItsCountWhole) {
