@@ -1,0 +1,79 @@
+#include "platform/graphics/RasterWorker.h"
+
+#include "platform/graphics/SpriteAsset.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace platform {
+
+namespace {
+bool hasRaster(const SpriteAsset& asset, int width, int height) {
+    return std::ranges::any_of(asset.rasters,
+                               [&](const SpriteAsset::Raster& r) { return r.width == width && r.height == height; });
+}
+} // namespace
+
+RasterWorker::~RasterWorker() {
+    if (thread_.joinable()) {
+        thread_.request_stop();
+        thread_.join();
+    }
+    for (Job& job : done_) SDL_FreeSurface(job.surface);
+}
+
+bool RasterWorker::request(const Sprite& sprite, float width, float height) {
+    const std::shared_ptr<SpriteAsset>& asset = sprite.asset_;
+    if (!asset || asset->fixed || asset->svg.empty()) return false;
+    const int w = rasterStep(width), h = rasterStep(height);
+    if (hasRaster(*asset, w, h)) return false;
+    {
+        const std::scoped_lock lock(mutex_);
+        const auto same = [&](const Job& job) { return job.asset == asset && job.width == w && job.height == h; };
+        if (std::ranges::any_of(queued_, same) || std::ranges::any_of(done_, same)) return false;
+        queued_.push_back({asset, w, h, nullptr, {}});
+    }
+    if (!thread_.joinable()) thread_ = std::jthread([this](const std::stop_token& stop) { work(stop); });
+    wake_.notify_one();
+    return true;
+}
+
+void RasterWorker::work(const std::stop_token& stop) {
+    std::unique_lock lock(mutex_);
+    while (wake_.wait(lock, stop, [&] { return !queued_.empty(); })) {
+        Job job = std::move(queued_.front());
+        queued_.pop_front();
+        ++inProgress_;
+        lock.unlock();
+        // The SVG text of an asset never changes once loaded, and the job holds the asset.
+        job.surface = rasteriseSvg(job.asset->svg, job.width, job.height, job.error);
+        lock.lock();
+        --inProgress_;
+        done_.push_back(std::move(job));
+    }
+}
+
+std::size_t RasterWorker::collect() {
+    std::vector<Job> finished;
+    {
+        const std::scoped_lock lock(mutex_);
+        finished.swap(done_);
+    }
+    for (Job& job : finished) {
+        // Drawing may have made the same picture meanwhile.
+        if (hasRaster(*job.asset, job.width, job.height))
+            SDL_FreeSurface(job.surface);
+        else
+            storeRaster(*job.asset, job.width, job.height, job.surface, job.error);
+    }
+    return finished.size();
+}
+
+std::size_t RasterWorker::pending() const {
+    const std::scoped_lock lock(mutex_);
+    return queued_.size() + inProgress_ + done_.size();
+}
+
+} // namespace platform

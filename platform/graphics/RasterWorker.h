@@ -1,0 +1,57 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace platform {
+
+class Sprite;
+struct SpriteAsset;
+
+/// Makes pictures on a thread of its own while its owner goes on. `request` queues a sprite at a drawn size;
+/// `collect`, on the owner's thread, stores the finished ones in their sprites' caches, where drawing finds them.
+/// The thread starts at the first request; the destructor waits for the picture in progress, if any, and drops
+/// the rest.
+class RasterWorker {
+public:
+    RasterWorker() = default;
+    ~RasterWorker();
+    RasterWorker(const RasterWorker&) = delete;
+    RasterWorker& operator=(const RasterWorker&) = delete;
+
+    /// Queues the picture of `sprite` drawn at about `width` x `height` pixels; false when there is nothing to
+    /// make: no SVG, or a picture of that size is cached or queued already.
+    bool request(const Sprite& sprite, float width, float height);
+    /// Stores the pictures finished so far, in the order they were requested; returns how many.
+    std::size_t collect();
+    /// Pictures requested and not collected yet.
+    std::size_t pending() const;
+
+private:
+    struct Job {
+        std::shared_ptr<SpriteAsset> asset;
+        int width;
+        int height;
+        SDL_Surface* surface = nullptr;
+        std::string error;
+    };
+    void work(const std::stop_token& stop);
+
+    mutable std::mutex mutex_;
+    std::condition_variable_any wake_;
+    std::deque<Job> queued_;
+    std::vector<Job> done_;
+    std::size_t inProgress_ = 0;
+    // Last, so that the thread has stopped before the queues go.
+    std::jthread thread_;
+};
+
+} // namespace platform
