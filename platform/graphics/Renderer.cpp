@@ -165,6 +165,10 @@ void Renderer::render() {
     if (Engine::exists()) {
         for (SceneObject* root : Engine::current().allRoots())
             root->visit(false, [&](const SceneObject& object) {
+                // The walk runs with caches cold from the last frame's rasterising: ask for the objects it
+                // visits next while this one is looked at.
+                for (std::size_t i = 0, n = object.childCount(); i < n; ++i) __builtin_prefetch(&object.child(i));
+                for (const auto& component : object.components()) __builtin_prefetch(component.get());
                 for (const auto& component : object.components())
                     if (auto* drawable = asDrawable(*component))
                         if (drawable->isAlive() && drawable->enabled()) found_.push_back(drawable);
