@@ -21,7 +21,7 @@ RasterWorker::~RasterWorker() {
         thread_.request_stop();
         thread_.join();
     }
-    for (Job& job : done_) SDL_FreeSurface(job.surface);
+    for (RasterJob& job : done_) SDL_FreeSurface(job.surface);
 }
 
 bool RasterWorker::request(const Sprite& sprite, float width, float height) {
@@ -31,7 +31,7 @@ bool RasterWorker::request(const Sprite& sprite, float width, float height) {
     if (hasRaster(*asset, w, h)) return false;
     {
         const std::scoped_lock lock(mutex_);
-        const auto same = [&](const Job& job) { return job.asset == asset && job.width == w && job.height == h; };
+        const auto same = [&](const RasterJob& job) { return job.asset == asset && job.width == w && job.height == h; };
         if (std::ranges::any_of(queued_, same) || std::ranges::any_of(done_, same)) return false;
         queued_.push_back({asset, w, h, nullptr, {}});
     }
@@ -43,12 +43,11 @@ bool RasterWorker::request(const Sprite& sprite, float width, float height) {
 void RasterWorker::work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     while (wake_.wait(lock, stop, [&] { return !queued_.empty(); })) {
-        Job job = std::move(queued_.front());
+        RasterJob job = std::move(queued_.front());
         queued_.pop_front();
         ++inProgress_;
         lock.unlock();
-        // The SVG text of an asset never changes once loaded, and the job holds the asset.
-        job.surface = rasteriseSvg(job.asset->svg, job.width, job.height, job.error);
+        job.make();
         lock.lock();
         --inProgress_;
         done_.push_back(std::move(job));
@@ -56,12 +55,12 @@ void RasterWorker::work(const std::stop_token& stop) {
 }
 
 std::size_t RasterWorker::collect() {
-    std::vector<Job> finished;
+    std::vector<RasterJob> finished;
     {
         const std::scoped_lock lock(mutex_);
         finished.swap(done_);
     }
-    for (Job& job : finished) {
+    for (RasterJob& job : finished) {
         // Drawing may have made the same picture meanwhile.
         if (hasRaster(*job.asset, job.width, job.height))
             SDL_FreeSurface(job.surface);

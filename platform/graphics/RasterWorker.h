@@ -1,20 +1,15 @@
 #pragma once
 
+#include "platform/graphics/SpriteAsset.h"
+
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
-#include <memory>
 #include <mutex>
-#include <string>
 #include <thread>
 #include <vector>
 
-struct SDL_Surface;
-
 namespace platform {
-
-class Sprite;
-struct SpriteAsset;
 
 /// Makes pictures on a thread of its own while its owner goes on. `request` queues a sprite at a drawn size;
 /// `collect`, on the owner's thread, stores the finished ones in their sprites' caches, where drawing finds them.
@@ -36,19 +31,12 @@ public:
     std::size_t pending() const;
 
 private:
-    struct Job {
-        std::shared_ptr<SpriteAsset> asset;
-        int width;
-        int height;
-        SDL_Surface* surface = nullptr;
-        std::string error;
-    };
     void work(const std::stop_token& stop);
 
     mutable std::mutex mutex_;
     std::condition_variable_any wake_;
-    std::deque<Job> queued_;
-    std::vector<Job> done_;
+    std::deque<RasterJob> queued_;
+    std::vector<RasterJob> done_;
     std::size_t inProgress_ = 0;
     // Last, so that the thread has stopped before the queues go.
     std::jthread thread_;
