@@ -43,13 +43,12 @@ bool RasterWorker::request(const Sprite& sprite, float width, float height) {
 void RasterWorker::work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     while (wake_.wait(lock, stop, [&] { return !queued_.empty(); })) {
-        RasterJob job = std::move(queued_.front());
-        queued_.pop_front();
-        ++inProgress_;
+        // The job stays queued while it is made, so that a request for the same picture meanwhile sees it.
+        RasterJob job{queued_.front().asset, queued_.front().width, queued_.front().height, nullptr, {}};
         lock.unlock();
         job.make();
         lock.lock();
-        --inProgress_;
+        queued_.pop_front();
         done_.push_back(std::move(job));
     }
 }
@@ -72,7 +71,7 @@ std::size_t RasterWorker::collect() {
 
 std::size_t RasterWorker::pending() const {
     const std::scoped_lock lock(mutex_);
-    return queued_.size() + inProgress_ + done_.size();
+    return queued_.size() + done_.size();
 }
 
 } // namespace platform

@@ -37,7 +37,6 @@ private:
     std::condition_variable_any wake_;
     std::deque<RasterJob> queued_;
     std::vector<RasterJob> done_;
-    std::size_t inProgress_ = 0;
     // Last, so that the thread has stopped before the queues go.
     std::jthread thread_;
 };
