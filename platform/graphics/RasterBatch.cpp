@@ -22,7 +22,7 @@ thread_local RasterBatch* currentBatch = nullptr;
 RasterBatch::RasterBatch() : previous_(currentBatch) { currentBatch = this; }
 
 RasterBatch::~RasterBatch() {
-    for (Job& job : jobs_) SDL_FreeSurface(job.surface);
+    for (RasterJob& job : jobs_) SDL_FreeSurface(job.surface);
     if (currentBatch == this) currentBatch = previous_;
 }
 
@@ -30,7 +30,7 @@ RasterBatch* RasterBatch::current() { return currentBatch; }
 
 bool RasterBatch::record(const std::shared_ptr<SpriteAsset>& asset, int width, int height) {
     std::size_t sizes = 0;
-    for (const Job& job : jobs_) {
+    for (const RasterJob& job : jobs_) {
         if (job.asset != asset) continue;
         if (job.width == width && job.height == height) return true;
         ++sizes;
@@ -51,8 +51,7 @@ void RasterBatch::rasterise() {
     std::atomic<std::size_t> next{0};
     const auto work = [&] {
         for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < order.size();) {
-            Job& job = jobs_[order[i]];
-            job.surface = rasteriseSvg(job.asset->svg, job.width, job.height, job.error);
+            jobs_[order[i]].make();
         }
     };
     {
@@ -68,7 +67,7 @@ void RasterBatch::rasterise() {
         }
         work();
     }
-    for (Job& job : jobs_)
+    for (RasterJob& job : jobs_)
         storeRaster(*job.asset, job.width, job.height, std::exchange(job.surface, nullptr), job.error);
     jobs_.clear();
 }

@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
-struct SDL_Surface;
+#include "platform/graphics/SpriteAsset.h"
 
 namespace platform {
-
-struct SpriteAsset;
 
 /// While alive, on the thread that made it, a sprite asked for a size it has no picture of records that size and
 /// hands out white instead of rasterising at once. `rasterise` then makes every recorded picture side by side and
@@ -37,14 +35,7 @@ private:
     /// keeps, so that none of them is dropped before it is drawn.
     bool record(const std::shared_ptr<SpriteAsset>& asset, int width, int height);
 
-    struct Job {
-        std::shared_ptr<SpriteAsset> asset;
-        int width;
-        int height;
-        SDL_Surface* surface = nullptr;
-        std::string error;
-    };
-    std::vector<Job> jobs_;
+    std::vector<RasterJob> jobs_;
     RasterBatch* previous_;
 };
 

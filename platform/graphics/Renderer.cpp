@@ -14,6 +14,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <ctime>
+#include <optional>
+#include <typeindex>
+#include <unordered_map>
 
 namespace platform {
 
@@ -29,6 +32,43 @@ double threadCpuSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+/// Adds the wall and processor time of its scope to the time inside SDL's drawing calls.
+class SdlTimer {
+public:
+    explicit SdlTimer(Renderer::Stats& stats)
+        : stats_(stats), started_(SDL_GetPerformanceCounter()), startedCpu_(threadCpuSeconds()) {}
+    ~SdlTimer() {
+        stats_.sdlSeconds += double(SDL_GetPerformanceCounter() - started_) / double(SDL_GetPerformanceFrequency());
+        stats_.sdlCpuSeconds += threadCpuSeconds() - startedCpu_;
+    }
+    SdlTimer(const SdlTimer&) = delete;
+    SdlTimer& operator=(const SdlTimer&) = delete;
+
+private:
+    Renderer::Stats& stats_;
+    Uint64 started_;
+    double startedCpu_;
+};
+
+/// The component as a drawable, or null. The walk over the scene asks this of every component every frame; a
+/// `dynamic_cast` per component was a tenth of a frame's own drawing, so each class is cast once.
+Drawable* asDrawable(Component& component) {
+    // The offset of the Drawable inside the component's class; none: the class is not drawable.
+    static std::unordered_map<std::type_index, std::optional<std::ptrdiff_t>> offsets;
+    static std::type_index lastType = typeid(void);
+    static std::optional<std::ptrdiff_t> lastOffset;
+    const std::type_index type = typeid(component);
+    if (type != lastType) {
+        auto [found, added] = offsets.try_emplace(type);
+        if (added)
+            if (auto* drawable = dynamic_cast<Drawable*>(&component))
+                found->second = reinterpret_cast<char*>(drawable) - reinterpret_cast<char*>(&component);
+        lastType = type;
+        lastOffset = found->second;
+    }
+    return lastOffset ? reinterpret_cast<Drawable*>(reinterpret_cast<char*>(&component) + *lastOffset) : nullptr;
 }
 
 /// Sorting layer, then order in layer, then scene order, in one number.
@@ -113,17 +153,24 @@ void Renderer::render() {
     stats_ = {};
     if (!renderer_ || width_ <= 0 || height_ <= 0) return;
     Camera::setOutputSize({float(width_), float(height_)});
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    {
+        const SdlTimer timer(stats_);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
 
     found_.clear();
     if (Engine::exists()) {
         for (SceneObject* root : Engine::current().allRoots())
             root->visit(false, [&](const SceneObject& object) {
+                // The walk runs with caches cold from the last frame's rasterising: ask for the objects it
+                // visits next while this one is looked at.
+                for (std::size_t i = 0, n = object.childCount(); i < n; ++i) __builtin_prefetch(&object.child(i));
+                for (const auto& component : object.components()) __builtin_prefetch(component.get());
                 for (const auto& component : object.components())
-                    if (auto* drawable = dynamic_cast<Drawable*>(component.get()))
+                    if (auto* drawable = asDrawable(*component))
                         if (drawable->isAlive() && drawable->enabled()) found_.push_back(drawable);
                 return true;
             });
@@ -154,6 +201,7 @@ void Renderer::render() {
         const Camera& camera = *views_[i].camera;
         ++stats_.cameras;
         if (camera.clear == CameraClear::Color) {
+            const SdlTimer timer(stats_);
             const auto c = toRgba8(camera.background);
             SDL_RenderSetClipRect(renderer_, nullptr);
             SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -202,8 +250,7 @@ void Renderer::collect(const Camera& camera) {
 }
 
 void Renderer::flush(const DrawList& list) {
-    const Uint64 started = SDL_GetPerformanceCounter();
-    const double startedCpu = threadCpuSeconds();
+    const SdlTimer timer(stats_);
     const auto vertices = list.vertices();
     const auto* sdlVertices = reinterpret_cast<const SDL_Vertex*>(vertices.data());
     const auto clips = list.clips();
@@ -232,8 +279,6 @@ void Renderer::flush(const DrawList& list) {
         stats_.triangles += batch.indices.size() / 3;
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
-    stats_.sdlSeconds += double(SDL_GetPerformanceCounter() - started) / double(SDL_GetPerformanceFrequency());
-    stats_.sdlCpuSeconds += threadCpuSeconds() - startedCpu;
 }
 
 Image Renderer::readPixels() const {

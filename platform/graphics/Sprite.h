@@ -47,6 +47,7 @@ public:
 
 private:
     friend class SpriteLibrary;
+    friend class RasterWorker;
     std::shared_ptr<SpriteAsset> asset_;
 };
 

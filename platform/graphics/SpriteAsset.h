@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Sprite.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,18 @@ int rasterStep(float pixels);
 /// The picture of an SVG document at exactly `width` x `height` pixels; null, with `error` set, when it cannot be
 /// made. Touches no shared state, so that several pictures can be made side by side on worker threads.
 SDL_Surface* rasteriseSvg(const std::string& svg, int width, int height, std::string& error);
+
+/// A picture to make away from drawing: the sprite's asset, the size, and once made, the surface (owned) or why
+/// there is none.
+struct RasterJob {
+    std::shared_ptr<SpriteAsset> asset;
+    int width;
+    int height;
+    SDL_Surface* surface = nullptr;
+    std::string error;
+    /// Reads only the asset's document, which never changes once loaded: safe on any thread.
+    void make() { surface = rasteriseSvg(asset->svg, width, height, error); }
+};
 
 /// Puts a picture made for `asset` (owned from here) in front of its cache, dropping the least recently used past
 /// a handful. A picture that could not be made is logged once, and the sprite draws white from then on.

@@ -12,8 +12,6 @@
 #include <cmath>
 
 namespace {
-/// A sprite keeps this many sizes; past it a new size cannot be told from a reused one.
-constexpr std::size_t KEPT_SIZES = 6;
 constexpr int LAST_MAP_ENTRY = MapCellLook::HIDDEN_MINERAL_ENTRY;
 } // namespace
 
@@ -70,16 +68,15 @@ void MapWarmUp::plan(const platform::Camera& camera, const MapFieldScript* cell)
 }
 
 bool MapWarmUp::doneFor(const platform::Camera& camera) const {
-    return planned && plannedScale == camera.pixelsPerUnit() && next >= jobs.size();
+    return planned && plannedScale == camera.pixelsPerUnit() && next >= jobs.size() && worker.pending() == 0;
 }
 
 void MapWarmUp::step(const platform::Camera& camera, const MapFieldScript* cell) {
+    worker.collect();
     if (!planned || plannedScale != camera.pixelsPerUnit()) plan(camera, cell);
-    // The pictures of one frame: the first not made yet.
-    while (next < jobs.size()) {
+    // One picture in the making at a time: the first not made yet.
+    while (next < jobs.size() && worker.pending() == 0) {
         const Job& job = jobs[next++];
-        const std::size_t before = job.sprite.cachedSizes();
-        (void)job.sprite.texture(job.width, job.height);
-        if (before >= KEPT_SIZES || job.sprite.cachedSizes() != before) return;
+        if (worker.request(job.sprite, job.width, job.height)) return;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/RasterWorker.h"
 #include "platform/graphics/Sprite.h"
 
 #include <cstddef>
@@ -13,8 +14,8 @@ class MapFieldScript;
 
 /// Makes ahead, while the map is closed, the pictures the map camera draws when the map opens: everything in
 /// the scene that camera sees (the scenery, the tiles, the Mulver), drawn at the map's own scale, and every
-/// picture a map cell may show. One picture a frame, so that neither play nor the opening of the map pays
-/// for a whole set at once.
+/// picture a map cell may show. The pictures are made one at a time on a thread of their own and stored at most
+/// one a frame, so that neither play nor the opening of the map pays for a whole set at once.
 class MapWarmUp {
 public:
     struct Job {
@@ -23,8 +24,9 @@ public:
         float height = 0;
     };
 
-    /// Makes at most one picture not yet made for `camera`; plans the work first when it has none for the
-    /// camera's current scale. `cell` is the map's template cell, whose layers give the pictures' sizes.
+    /// Stores the picture made since the last step, if any, and hands the next one not made yet for `camera` to
+    /// the worker; plans the work first when it has none for the camera's current scale. `cell` is the map's
+    /// template cell, whose layers give the pictures' sizes.
     void step(const platform::Camera& camera, const MapFieldScript* cell);
     /// Forgets the plan: the next step looks at the scene again (its tiles show other cells by then).
     void replan() { planned = false; }
@@ -43,4 +45,5 @@ private:
     std::size_t next = 0;
     bool planned = false;
     float plannedScale = 0;
+    platform::RasterWorker worker;
 };

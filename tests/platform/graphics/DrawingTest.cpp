@@ -1,10 +1,14 @@
 #include "tests/platform/graphics/GraphicsFixture.h"
 
 #include "platform/graphics/DrawList.h"
+#include "platform/graphics/RasterWorker.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/graphics/TextureData.h"
 
 #include <SDL.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace platform;
 using namespace graphics_test;
@@ -346,15 +350,16 @@ TEST(DrawListCuts, QuadsReachingPastTheVisibleAreaAreCutAtTexelEdgesAndDrawTheSa
     EXPECT_LE(worst, 30);
 }
 
+/// A shaded, outlined ball: its pictures differ at every size they are made at.
+std::string ball(const std::string& light, const std::string& dark) {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\"><defs><linearGradient id=\"g\" "
+           "x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\"><stop offset=\"0\" stop-color=\"" +
+           light + "\"/><stop offset=\"1\" stop-color=\"" + dark +
+           "\"/></linearGradient></defs><circle cx=\"32\" cy=\"32\" r=\"27\" fill=\"url(#g)\" "
+           "stroke=\"#202030\" stroke-width=\"5\"/></svg>";
+}
+
 TEST_F(Drawing, AFrameMakesItsMissingPicturesSideBySideAndShowsWhatMakingThemOneByOneShows) {
-    // Shaded, outlined balls: their pictures differ at every size they are made at.
-    const auto ball = [](const std::string& light, const std::string& dark) {
-        return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\"><defs><linearGradient id=\"g\" "
-               "x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\"><stop offset=\"0\" stop-color=\"" +
-               light + "\"/><stop offset=\"1\" stop-color=\"" + dark +
-               "\"/></linearGradient></defs><circle cx=\"32\" cy=\"32\" r=\"27\" fill=\"url(#g)\" "
-               "stroke=\"#202030\" stroke-width=\"5\"/></svg>";
-    };
     writeSprite("balls/red", ball("#ff8080", "#800000"));
     writeSprite("balls/green", ball("#80ff80", "#006000"));
     writeSprite("balls/blue", ball("#8080ff", "#000080"));
@@ -390,4 +395,43 @@ TEST_F(Drawing, AFrameMakesItsMissingPicturesSideBySideAndShowsWhatMakingThemOne
     EXPECT_EQ(sprites->get("balls/red").cachedSizes(), made) << "the frame found every picture made";
     ASSERT_EQ(sideBySide.rgba.size(), oneByOne.rgba.size());
     EXPECT_TRUE(sideBySide.rgba == oneByOne.rgba) << "the frames differ";
+}
+
+TEST_F(Drawing, AWorkersPicturesAreStoredWhenCollectedAndDrawAsThoseMadeWhileDrawing) {
+    writeSprite("balls/red", ball("#ff8080", "#800000"));
+    writeSprite("balls/blue", ball("#8080ff", "#000080"));
+    makeCamera({0, 0}, 1.2f, Color::black());
+    square({-0.6f, 0}, 0.9f, Color::white()).setSprite("balls/red");
+    square({0.6f, 0}, 0.5f, Color::white()).setSprite("balls/blue");
+    const Sprite red = sprites->get("balls/red"), blue = sprites->get("balls/blue");
+
+    Image made;
+    {
+        RasterWorker worker;
+        EXPECT_TRUE(worker.request(red, 90, 90));
+        EXPECT_FALSE(worker.request(red, 89.5f, 90)) << "that size is queued already";
+        EXPECT_TRUE(worker.request(blue, 50, 50));
+        EXPECT_TRUE(worker.request(blue, 200, 200));
+        EXPECT_EQ(red.cachedSizes() + blue.cachedSizes(), 0u) << "nothing is stored before it is collected";
+        std::size_t collected = 0;
+        for (int waits = 0; worker.pending() > 0 && waits < 20000; ++waits) {
+            collected += worker.collect();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        collected += worker.collect();
+        EXPECT_EQ(collected, 3u);
+        EXPECT_EQ(red.cachedSizes(), 1u);
+        EXPECT_EQ(blue.cachedSizes(), 2u);
+        EXPECT_FALSE(worker.request(red, 90, 90)) << "that size is cached";
+        made = draw();
+        EXPECT_EQ(red.cachedSizes(), 1u) << "the frame found the worker's picture";
+        // Queued and never collected: dropped with the worker.
+        EXPECT_TRUE(worker.request(red, 300, 300));
+        EXPECT_TRUE(worker.request(red, 400, 400));
+    }
+    EXPECT_EQ(red.cachedSizes(), 1u);
+    sprites->trimTextures();
+    const Image whileDrawing = draw();
+    ASSERT_EQ(made.rgba.size(), whileDrawing.rgba.size());
+    EXPECT_TRUE(made.rgba == whileDrawing.rgba) << "the frames differ";
 }

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +24,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -236,7 +238,9 @@ TEST_F(GeneratedWorld, ThePicturesTheOpenMapDrawsAreMadeAheadOneAFrame) {
         renderer.setOutputSize(int(window.x), int(window.y));
         engine.runFrame(1.f / 60);
         int frames = 0;
-        for (std::size_t held = rastersInScene(); !map.warmUpState().doneFor(mapView) && frames < 500; ++frames) {
+        // The pictures are made on a thread of their own: the frames wait a little for it.
+        for (std::size_t held = rastersInScene(); !map.warmUpState().doneFor(mapView) && frames < 20000; ++frames) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
             engine.runFrame(1.f / 60);
             const std::size_t now = rastersInScene();
             ASSERT_LE(now, held + 1) << "more than one picture in a frame";
