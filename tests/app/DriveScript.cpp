@@ -17,7 +17,7 @@ namespace testing_support {
 namespace fs = std::filesystem;
 
 fs::path runDriveScript(const std::string& name, app::TemporaryFolder& scratch, const fs::path& dataFolder,
-                        std::chrono::seconds timeLimit) {
+                        std::chrono::seconds timeLimit, const std::string& windowSize) {
     std::ifstream in(fs::path(MULVER_SOURCE_CONTENT_DIR).parent_path() / "tests" / "app" / "scripts" / name);
     EXPECT_TRUE(in) << "no script " << name;
     std::stringstream text;
@@ -27,6 +27,7 @@ fs::path runDriveScript(const std::string& name, app::TemporaryFolder& scratch, 
     const fs::path path = scratch.path() / name;
     std::ofstream(path) << script;
     std::vector<std::string> arguments{"--script", path.string()};
+    if (!windowSize.empty()) arguments.insert(arguments.end(), {"--size", windowSize});
     if (!dataFolder.empty()) arguments.insert(arguments.end(), {"--data-dir", dataFolder.string()});
     const auto run = runProgram(builtProgram("mulver-drive"), arguments,
                                 {{"MULVER_CONTENT_DIR", std::string(MULVER_SOURCE_CONTENT_DIR)}}, timeLimit);

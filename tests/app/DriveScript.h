@@ -13,10 +13,11 @@ namespace testing_support {
 
 /// Runs one of the driver scripts in tests/app/scripts on the real content, with its screenshots written to the
 /// scratch folder, and expects it to end well; answers the scratch folder. `dataFolder`, when given, is the game's
-/// data folder (so that a later script can continue the same saves).
+/// data folder (so that a later script can continue the same saves); `windowSize` (WxH), when given, the window's.
 std::filesystem::path runDriveScript(const std::string& name, app::TemporaryFolder& scratch,
                                      const std::filesystem::path& dataFolder = {},
-                                     std::chrono::seconds timeLimit = std::chrono::seconds(240));
+                                     std::chrono::seconds timeLimit = std::chrono::seconds(240),
+                                     const std::string& windowSize = {});
 
 /// A script and the screenshots (NAME.png) it must leave; `before`, when set, arranges the data folder first, as
 /// time passing between two launches would.
