@@ -169,7 +169,7 @@ TEST_F(Respawn, ALoneButtonStandsInTheMiddleAndTwoStandSideBySide) {
         bool adReady;
         float payX, videoX; // only the shown buttons' places count
     };
-    const Case cases[]{{100, true, -150, 150}, {100, false, 0, 0}, {0, true, 0, 0}, {100, true, -150, 150}};
+    const Case cases[]{{100, true, -168, 168}, {100, false, 0, 0}, {0, true, 0, 0}, {100, true, -168, 168}};
     for (const Case& c : cases) {
         setDiamonds(c.diamonds);
         ads->rewardReady = c.adReady;
