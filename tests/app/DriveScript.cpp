@@ -46,6 +46,7 @@ fs::path runDriveScript(const std::string& name, app::TemporaryFolder& scratch, 
     const fs::path path = scratch.path() / name;
     std::ofstream(path) << script;
     std::vector<std::string> arguments{"--script", path.string()};
+    if (!launch.windowSize.empty()) arguments.insert(arguments.end(), {"--size", launch.windowSize});
     if (!dataFolder.empty()) arguments.insert(arguments.end(), {"--data-dir", dataFolder.string()});
     if (launch.startTime) arguments.insert(arguments.end(), {"--start-time", std::to_string(*launch.startTime)});
     auto environment = launch.environment;

@@ -18,11 +18,12 @@ namespace testing_support {
 /// every launch of a play falls on one day, whenever the tests run.
 constexpr std::int64_t sessionDay = 1'773'144'000;
 
-/// How a run differs from a plain launch: the wall clock's start (--start-time) and environment variables
-/// (such as the system's language) set for it.
+/// How a run differs from a plain launch: the wall clock's start (--start-time), environment variables (such
+/// as the system's language) set for it, and the window's size (WxH) when not the driver's own.
 struct Launch {
     std::optional<std::int64_t> startTime = {};
     std::map<std::string, std::optional<std::string>> environment = {};
+    std::string windowSize = {};
 };
 
 /// Runs one of the driver scripts in tests/app/scripts on the real content, with its screenshots written to the

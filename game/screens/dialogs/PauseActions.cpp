@@ -10,6 +10,7 @@
 #include "game/state/GameSaveData.h"
 #include "game/state/RuvOruz.h"
 #include "game/state/saves/MulverUtils.h"
+#include "platform/ui/UISprite.h"
 #include "services/game_services/KVOGame.h"
 
 MULVER_REGISTER_COMPONENT(PauseActions)
@@ -52,6 +53,33 @@ void PauseActions::onShowUpdate() {
     KVOUtils::updateTime(0);
     checkNet();
     if (auto* facade = RuvOruz::get()) facade->saveAchievements();
+    fitFrame();
+}
+
+// The remove-ads button hides itself once the ads are gone, which may be after the panel has shown.
+void PauseActions::onFrame() { fitFrame(); }
+
+void PauseActions::fitFrame() {
+    // The remove-ads button with its caption, and the frame's margin below them.
+    constexpr float ADS_ROW = 120;
+    platform::SceneObject* panel = object().findChild("MainUIPanel");
+    platform::UISprite* frame = panel ? panel->get<platform::UISprite>() : nullptr;
+    if (!frame) return;
+    const platform::SceneObject* ads = panel->findChild("RemoveAds");
+    const bool withAds = ads && ads->activeSelf();
+    if (framedWithAds_ == withAds) return;
+    framedWithAds_ = withAds;
+    if (designPlaces_.empty()) {
+        designHeight_ = frame->getSize().y;
+        for (std::size_t i = 0; i < panel->childCount(); ++i) {
+            platform::SceneObject& child = panel->child(i);
+            designPlaces_.emplace_back(platform::Ref<platform::SceneObject>(&child), child.localPosition());
+        }
+    }
+    const float cut = withAds ? 0 : ADS_ROW;
+    frame->setSize({frame->getSize().x, designHeight_ - cut});
+    for (const auto& [child, place] : designPlaces_)
+        if (platform::SceneObject* moved = child.get()) moved->setLocalPosition({place.x, place.y - cut / 2});
 }
 
 // The flag is raised here rather than by the worker: the worker never touches the panel, which a scene change

@@ -10,6 +10,7 @@
 #include "game/state/RuvOruz.h"
 #include "game/state/rules/EconomyLogic.h"
 #include "platform/core/Numbers.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UISprite.h"
 
@@ -116,13 +117,20 @@ void BackpackButtonScript::updateText() {
     GameSaveData* slot = shop_slot::slot();
     std::int16_t* count = slot ? shop_slot::slotAt(slot->activeMinerals, mineralType) : nullptr;
     if (!tvCounter || !count) return;
+    // The cell's button tints from the colour it first saw; a carried mineral must not keep an empty cell's grey.
+    auto paint = [this](platform::Color color) {
+        platform::UISprite* sprite = panelSprite.get();
+        if (!sprite) return;
+        sprite->color = color;
+        if (auto* button = sprite->object().get<platform::Button>()) button->resetBaseColor();
+    };
     if (*count <= 0) {
-        if (panelSprite) panelSprite->color = EMPTY_CELL;
+        paint(EMPTY_CELL);
         *count = 0;
         if (btnBackpack) btnBackpack->disableBtn();
     } else {
+        paint(platform::Color::white());
         if (btnBackpack) btnBackpack->enableBtn();
-        if (panelSprite) panelSprite->color = platform::Color::white();
     }
     tvCounter->setText(std::to_string(*count));
     if (tvName && wasChanged) tvName->setText(shop_slot::mineralName(mineralType));

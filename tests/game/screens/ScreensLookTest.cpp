@@ -11,10 +11,12 @@
 #include "services/game_services/GenAchievement.h"
 #include "services/purchases/GCPurchase.h"
 #include "services/purchases/KVOStore.h"
+#include "services/purchases/StoreConfirmPanel.h"
 #include "tests/game/screens/ScreensFixture.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -38,20 +40,24 @@ struct Look : screens_test::ScreensFixture {
         KVOStore::setService(nullptr);
     }
 
-    /// Every label of the open screen fits its box at a readable size and shows no text key.
-    void expectReadable(platform::SceneObject& screen) {
+    /// Every label of the open screen fits its box at a readable size and shows no text key; `productId` is a
+    /// store's product id, shown as it is.
+    void expectReadable(platform::SceneObject& screen, const platform::Label* productId = nullptr) {
         for (auto* label : screen.getAllInChildren<platform::Label>()) {
             if (!label->object().activeInHierarchy() || label->text.empty()) continue;
             const auto& layout = label->processText();
             EXPECT_TRUE(layout.fits) << label->object().name() << ": " << label->text;
             EXPECT_GE(layout.pixelSize * 768 / platform::UIRoot::screenSize().y, 18)
                 << label->object().name() << " is shrunk out of reading: " << label->text;
-            EXPECT_EQ(label->text.find('_'), std::string::npos) << "a raw text key: " << label->text;
+            if (label != productId) {
+                EXPECT_EQ(label->text.find('_'), std::string::npos) << "a raw text key: " << label->text;
+            }
         }
     }
-    void shoot(platform::SceneObject& screen, const std::string& name, int width, int height) {
+    void shoot(platform::SceneObject& screen, const std::string& name, int width, int height,
+               const platform::Label* productId = nullptr) {
         frames(3);
-        expectReadable(screen);
+        expectReadable(screen, productId);
         renderer.render();
         if (const char* folder = std::getenv("MULVER_SHOTS"))
             renderer.screenshot(std::filesystem::path(folder) /
@@ -89,6 +95,18 @@ TEST_F(Look, EveryScreenIsReadableAtTheDesignSizeAndAtFullHd) {
         SpecialPackDialog* pack = SpecialPackDialog::create()->onShowAs(1);
         shoot(pack->object(), "special-pack", width, height);
         pack->onClickClose();
+
+        // The local store's question names the product by its id, the longest of which must still fit.
+        platform::StoreProduct product;
+        product.id = "mulver.local.iap_money_special_1_skip";
+        product.localizedPrice = "7.20 \u20ac";
+        std::optional<bool> answered;
+        StoreConfirmPanel::present(product, [&](bool buy) { answered = buy; });
+        auto* confirm = dynamic_cast<StoreConfirmPanel*>(KVO::findUI(StoreConfirmPanel::panelName));
+        ASSERT_NE(confirm, nullptr);
+        shoot(confirm->object(), "store-confirm", width, height, confirm->tvProduct.get());
+        confirm->onClickCancel();
+        EXPECT_EQ(answered, false);
 
         SpecialOfferDialogGUI* offer = SpecialOfferDialogGUI::create();
         offer->onShow();

@@ -131,6 +131,32 @@ TEST_F(InGameDialogs, ARestartStartsANewWorldOfTheSameKindInTheSameSlot) {
     EXPECT_EQ(RuvOruz::get()->activeSaveSlot, 1);
 }
 
+TEST_F(InGameDialogs, ThePauseFrameClosesUpUnderItsAnswersWhenTheRemoveAdsButtonIsGone) {
+    clickOn(hud->object(), "Buttons/Pause");
+    auto* pause = KVO::findUI("PauseActions");
+    ASSERT_NE(pause, nullptr);
+    platform::SceneObject& panel = *pause->object().findChild("MainUIPanel");
+    platform::SceneObject& ads = *panel.findChild("RemoveAds");
+    auto height = [&] { return panel.get<platform::UISprite>()->getSize().y; };
+    auto y = [&](const char* child) { return panel.findChild(child)->localPosition().y; };
+    ads.setActive(true);
+    frame();
+    const float designed = height(), titleGap = designed / 2 - y("Title"), lowest = y("MainMenu");
+    ASSERT_GT(designed, 0);
+
+    ads.setActive(false);
+    frame();
+    EXPECT_LT(height(), designed);
+    EXPECT_FLOAT_EQ(height() / 2 - y("Title"), titleGap) << "the title keeps its place under the top edge";
+    EXPECT_FLOAT_EQ(y("MainMenu") - (lowest - (designed - height()) / 2), 0) << "the answers move down with it";
+    EXPECT_GT(y("MainMenu") + height() / 2, 60) << "room below the last answer";
+
+    ads.setActive(true);
+    frame();
+    EXPECT_FLOAT_EQ(height(), designed);
+    EXPECT_FLOAT_EQ(y("MainMenu"), lowest);
+}
+
 TEST_F(Respawn, PricesGrowTwentyFortySixtyAndTheSixthPaidRespawnOfADayIsNotOffered) {
     setDiamonds(500);
     for (int paid = 0; paid < 5; ++paid) {
@@ -169,7 +195,7 @@ TEST_F(Respawn, ALoneButtonStandsInTheMiddleAndTwoStandSideBySide) {
         bool adReady;
         float payX, videoX; // only the shown buttons' places count
     };
-    const Case cases[]{{100, true, -150, 150}, {100, false, 0, 0}, {0, true, 0, 0}, {100, true, -150, 150}};
+    const Case cases[]{{100, true, -168, 168}, {100, false, 0, 0}, {0, true, 0, 0}, {100, true, -168, 168}};
     for (const Case& c : cases) {
         setDiamonds(c.diamonds);
         ads->rewardReady = c.adReady;

@@ -113,3 +113,17 @@ TEST_F(ShopBackpack, TheIceWorldHasTwentyKinds) {
 }
 
 } // namespace
+
+TEST_F(ShopBackpack, AMineralPickedUpLaterSitsOnAWhiteCellNotOnTheEmptyGrey) {
+    discover({EIGHTY});
+    open();
+    shop->openTab(1);
+    frames(3);
+    carried(EIGHTY) = 2;
+    shop->openTab(0);
+    shop->openTab(1);
+    frames(3);
+    ASSERT_TRUE(cell(EIGHTY).activeSelf());
+    const platform::Color shown = cell(EIGHTY).get<platform::UISprite>()->color;
+    EXPECT_EQ(shown, platform::Color::white()) << shown.r << " " << shown.g << " " << shown.b;
+}
