@@ -8,11 +8,11 @@
 #include "game/state/GameSaveData.h"
 #include "game/state/RuvOruz.h"
 #include "game/state/RuvOruzHooks.h"
-#include "platform/core/Random.h"
 #include "platform/device/ManualClock.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/PosixFileSystem.h"
 #include "tests/framework/facade/FacadeGlobals.h"
+#include "tests/game/state/saves/SaveTestSupport.h"
 #include "tests/platform/storage/TemporaryFolder.h"
 #include "tests/support/Frames.h"
 
@@ -145,17 +145,8 @@ struct RuvOruzFixture : testing::Test {
 
     /// Slot `slot` holds a new game of the grass world and is played in the game scene.
     GameSaveData& playNewGame(RuvOruz& facade, int slot = 1) {
-        // One generated world serves every test; each game gets a fresh copy.
-        static const GameSaveData newGame = [] {
-            platform::Random random;
-            random.seed(7);
-            GameSaveData save;
-            save.restartGame(0, random);
-            return save;
-        }();
         facade.activeSaveSlot = slot;
-        facade.newGameData = std::make_unique<GameSaveData>(newGame);
-        facade.newGameData->worldParts.reset();
+        facade.newGameData = std::make_unique<GameSaveData>(saves_test::playableSlot());
         hooks->gameController = true;
         loadScene(2);
         return *RuvOruz::game();
