@@ -33,10 +33,13 @@
 #include "services/purchases/KVOStore.h"
 
 #include <array>
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <deque>
+#include <fstream>
 #include <mutex>
+#include <string>
 #include <thread>
 
 #include <unistd.h>
@@ -46,12 +49,15 @@ namespace {
 
 /// The resident memory of this process in megabytes, 0 where it cannot be read.
 double residentMegabytes() {
-    std::FILE* statm = std::fopen("/proc/self/statm", "r");
-    if (!statm) return 0;
-    long size = 0, resident = 0;
-    const bool read = std::fscanf(statm, "%ld %ld", &size, &resident) == 2;
-    std::fclose(statm);
-    return read ? double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+    // The second number of the file is the resident size in pages.
+    std::ifstream statm("/proc/self/statm");
+    std::string size, resident;
+    if (!(statm >> size >> resident)) return 0;
+    long pages = 0;
+    const char* end = resident.data() + resident.size();
+    const auto [stop, error] = std::from_chars(resident.data(), end, pages);
+    if (error != std::errc() || stop != end) return 0;
+    return double(pages) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 using Kind = platform::SimulatedEvent::Kind;
@@ -337,7 +343,7 @@ int playRandomly(std::uint64_t seed, double minutes) {
             bool reported = false;
             std::deque<std::string> recent;
             const auto played = [&] { return playedBefore + player.seconds(); };
-            const auto steps = [&] { return static_cast<unsigned long long>(stepsBefore + player.steps()); };
+            const auto steps = [&] { return static_cast<unsigned long long>(stepsBefore) + player.steps(); };
             while (played() < minutes * 60 && !game.application().quitRequested()) {
                 const std::string done = player.step();
                 if (played() >= nextMinute) {

@@ -280,30 +280,25 @@ std::optional<std::string> KVOFilesUtils::readStringFromFile(const std::string& 
 
 void KVOFilesUtils::saveData(std::string_view text) { writeStringToFile(text, KVOConst::gameSavePath + "data.dat"); }
 
-void KVOFilesUtils::loadData() {
-    const std::string path = KVOConst::gameSavePath + "data.dat";
-    if (!fileSystem().exists(path)) {
-        KVOLogController::logw("File with mechanic doesn't exist - load default");
-        return;
-    }
-    auto text = readStringFromFile(path);
-    KVOConst::dataString = text.value_or(std::string());
-    if (text) KVOLogController::logi("Loaded mechanic from file");
-}
+void KVOFilesUtils::loadData() { loadCachedText("data.dat", "mechanic", KVOConst::dataString); }
 
 void KVOFilesUtils::saveTranslations(std::string_view text) {
     writeStringToFile(text, KVOConst::gameSavePath + "translations.dat");
 }
 
 void KVOFilesUtils::loadTranslations() {
-    const std::string path = KVOConst::gameSavePath + "translations.dat";
+    loadCachedText("translations.dat", "translations", KVOConst::localizableString);
+}
+
+void KVOFilesUtils::loadCachedText(const std::string& fileName, const std::string& what, std::string& target) {
+    const std::string path = KVOConst::gameSavePath + fileName;
     if (!fileSystem().exists(path)) {
-        KVOLogController::logw("File with translations doesn't exist - load default");
+        KVOLogController::logw("File with " + what + " doesn't exist - load default");
         return;
     }
     auto text = readStringFromFile(path);
-    KVOConst::localizableString = text.value_or(std::string());
-    if (text) KVOLogController::logi("Loaded translations from file");
+    target = text.value_or(std::string());
+    if (text) KVOLogController::logi("Loaded " + what + " from file");
 }
 
 bool KVOFilesUtils::exist(const std::string& folderName) { return fileSystem().exists(folderName); }

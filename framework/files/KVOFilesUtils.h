@@ -85,6 +85,9 @@ public:
     static void loadData();
     static void saveTranslations(std::string_view text);
     static void loadTranslations();
+    /// Reads an enciphered text file under the save folder into `target`: untouched when the file is missing,
+    /// emptied when it cannot be read. `what` names it in the log.
+    static void loadCachedText(const std::string& fileName, const std::string& what, std::string& target);
 
     // Housekeeping on full paths, and on names under the data folder.
     static bool exist(const std::string& folderName);

@@ -23,6 +23,21 @@ void IMapReplaceableBase::initReplacebleList(float newSizeX, float newSizeY, int
 
 void IMapReplaceableBase::forceUpdateAll() { objectArray.layOut(*this, objectArray.previous); }
 
+void IMapReplaceableBase::updateFunction() {
+    checkIfNeedToUpdate();
+    objectArray.catchUpOne(*this);
+}
+
+void IMapReplaceableBase::forceUpdateOnlyPosition() {
+    if (objectArray.empty() || !movableObject) return;
+    placeAlongRingFrom(watchedCell() - startUpdatePos);
+}
+
+void IMapReplaceableBase::recountNewPositionOfBoxs() {
+    if (objectArray.empty() || !movableObject) return;
+    objectArray.layOut(*this, watchedCell() - startUpdatePos - 1);
+}
+
 void IMapReplaceableBase::placeAlongRingFrom(std::int64_t first) {
     IReplacebleObject* object = objectArray.lowest();
     if (!object) return;

@@ -33,12 +33,13 @@ public:
     IReplacebleObject* getLowestObject() const { return objectArray.lowest(); }
     IReplacebleObject* getHighestObject() const { return objectArray.highest(); }
 
-    virtual void updateFunction() = 0;
+    /// Follows the watched transform, then moves one object of what the line owes.
+    virtual void updateFunction();
     virtual IMapMoveDirection checkIfNeedToUpdate() = 0;
     /// Re-places the line from the lowest object along the ring, without `updateItem`.
-    virtual void forceUpdateOnlyPosition() = 0;
+    virtual void forceUpdateOnlyPosition();
     /// Lays every object out anew around the watched cell.
-    virtual void recountNewPositionOfBoxs() = 0;
+    virtual void recountNewPositionOfBoxs();
     virtual void onUpdate() {}
     virtual void initAsLine(std::int64_t /*newLine*/) {}
     virtual void customUpdate() { updateFunction(); }
@@ -48,6 +49,8 @@ public:
     void onFrame() override;
 
 protected:
+    /// The cell of the watched transform along the pool's axis; called only with a watched transform.
+    virtual std::int64_t watchedCell() const = 0;
     /// The check on one axis: the watched cell against the previous one; a move is owed to the line.
     IMapMoveDirection checkAlong(double coordinate, double cellSize, IMapMoveDirection higher, IMapMoveDirection lower);
     /// The lowest object goes to `first`, the next ones along the ring one cell further each.

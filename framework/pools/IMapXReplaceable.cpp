@@ -6,11 +6,6 @@ std::int64_t IMapXReplaceable::watchedCell() const {
     return poolMath::cellOf(movableObject->position().x, getObjectWidth());
 }
 
-void IMapXReplaceable::updateFunction() {
-    checkIfNeedToUpdate();
-    objectArray.catchUpOne(*this);
-}
-
 platform::Vec2 IMapXReplaceable::newPositionFor(int newPosition) const {
     const double width = getObjectWidth();
     return {float((newPosition + 1.0) * width - 0.5 * width), offsetStatic};
@@ -20,14 +15,4 @@ IMapMoveDirection IMapXReplaceable::checkIfNeedToUpdate() {
     if (!movableObject) return IMapMoveDirection::MoveNone;
     return checkAlong(movableObject->position().x, getObjectWidth(), IMapMoveDirection::MoveRight,
                       IMapMoveDirection::MoveLeft);
-}
-
-void IMapXReplaceable::forceUpdateOnlyPosition() {
-    if (objectArray.empty() || !movableObject) return;
-    placeAlongRingFrom(watchedCell() - startUpdatePos);
-}
-
-void IMapXReplaceable::recountNewPositionOfBoxs() {
-    if (objectArray.empty() || !movableObject) return;
-    objectArray.layOut(*this, watchedCell() - startUpdatePos - 1);
 }

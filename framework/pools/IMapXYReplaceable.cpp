@@ -136,42 +136,35 @@ IMapMoveDirection IMapXYReplaceable::checkIfNeedToUpdateY(std::int64_t& differen
     return IMapMoveDirection::MoveDown;
 }
 
-int IMapXYReplaceable::lowestColumn() const {
+int IMapXYReplaceable::extremeLine(int count, std::size_t stride, int IReplacebleXYObject::*cell, bool highest) const {
     int found = -1;
-    for (int i = 0; i < mapX; ++i)
-        if (auto* item = slot(std::size_t(i));
-            item && (found < 0 || item->objectPositionX < slot(found)->objectPositionX))
-            found = i;
+    int foundCell = 0;
+    for (int line = 0; line < count; ++line) {
+        const IReplacebleXYObject* item = slot(std::size_t(line) * stride);
+        if (!item) continue;
+        const int at = item->*cell;
+        if (found < 0 || (highest ? at > foundCell : at < foundCell)) {
+            found = line;
+            foundCell = at;
+        }
+    }
     return found;
+}
+
+int IMapXYReplaceable::lowestColumn() const {
+    return extremeLine(mapX, 1, &IReplacebleXYObject::objectPositionX, false);
 }
 
 int IMapXYReplaceable::highestColumn() const {
-    int found = -1;
-    for (int i = 0; i < mapX; ++i)
-        if (auto* item = slot(std::size_t(i));
-            item && (found < 0 || item->objectPositionX > slot(found)->objectPositionX))
-            found = i;
-    return found;
+    return extremeLine(mapX, 1, &IReplacebleXYObject::objectPositionX, true);
 }
 
 int IMapXYReplaceable::lowestRow() const {
-    int found = -1;
-    for (int j = 0; j < mapY; ++j)
-        if (auto* item = slot(std::size_t(j) * std::size_t(mapX));
-            item &&
-            (found < 0 || item->objectPositionY < slot(std::size_t(found) * std::size_t(mapX))->objectPositionY))
-            found = j;
-    return found;
+    return extremeLine(mapY, std::size_t(mapX), &IReplacebleXYObject::objectPositionY, false);
 }
 
 int IMapXYReplaceable::highestRow() const {
-    int found = -1;
-    for (int j = 0; j < mapY; ++j)
-        if (auto* item = slot(std::size_t(j) * std::size_t(mapX));
-            item &&
-            (found < 0 || item->objectPositionY > slot(std::size_t(found) * std::size_t(mapX))->objectPositionY))
-            found = j;
-    return found;
+    return extremeLine(mapY, std::size_t(mapX), &IReplacebleXYObject::objectPositionY, true);
 }
 
 void IMapXYReplaceable::moveColumn(int storageColumn, int byColumns) {

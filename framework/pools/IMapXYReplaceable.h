@@ -94,6 +94,9 @@ private:
     }
     std::int64_t watchedColumn() const;
     std::int64_t watchedRow() const;
+    /// Of `count` lines whose first slots lie `stride` apart, the first whose first object has the lowest (or
+    /// highest) `cell`; -1 when none has an object.
+    int extremeLine(int count, std::size_t stride, int IReplacebleXYObject::*cell, bool highest) const;
     int lowestColumn() const;
     int highestColumn() const;
     int lowestRow() const;

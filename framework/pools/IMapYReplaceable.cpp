@@ -6,11 +6,6 @@ std::int64_t IMapYReplaceable::watchedCell() const {
     return poolMath::cellOf(movableObject->position().y, getObjectHeight());
 }
 
-void IMapYReplaceable::updateFunction() {
-    checkIfNeedToUpdate();
-    objectArray.catchUpOne(*this);
-}
-
 platform::Vec2 IMapYReplaceable::newPositionFor(int newPosition) const {
     const double height = getObjectHeight();
     return {offsetStatic, float((newPosition + 1.0) * height - 0.5 * height)};
@@ -20,14 +15,4 @@ IMapMoveDirection IMapYReplaceable::checkIfNeedToUpdate() {
     if (!movableObject) return IMapMoveDirection::MoveNone;
     return checkAlong(movableObject->position().y, getObjectHeight(), IMapMoveDirection::MoveUp,
                       IMapMoveDirection::MoveDown);
-}
-
-void IMapYReplaceable::forceUpdateOnlyPosition() {
-    if (objectArray.empty() || !movableObject) return;
-    placeAlongRingFrom(watchedCell() - startUpdatePos);
-}
-
-void IMapYReplaceable::recountNewPositionOfBoxs() {
-    if (objectArray.empty() || !movableObject) return;
-    objectArray.layOut(*this, watchedCell() - startUpdatePos - 1);
 }

@@ -76,6 +76,22 @@ KVOBehaviour* facadeHost(GameController& fallback) {
     return facade ? static_cast<KVOBehaviour*>(facade) : &fallback;
 }
 
+/// The nearest of the places considered to `from`; with none, it stays `NONE` away at `NO_BASE`.
+struct NearestPlace {
+    static constexpr int NONE = 9'999'999;
+
+    platform::Vec2 from;
+    float distance = float(NONE);
+    platform::Vec2 position = GameController::NO_BASE;
+
+    void consider(platform::Vec2 at) {
+        if (const float away = (at - from).length(); away < distance) {
+            distance = away;
+            position = at;
+        }
+    }
+};
+
 } // namespace
 
 void GameController::describe(platform::Describe<GameController>& d) {
@@ -457,23 +473,14 @@ platform::Vec2 GameController::getNearestBaseToBuild(platform::Label* tvDistance
         GameSaveData* slot = RuvOruz::game();
         Player* player = getPlayer();
         if (!slot || !slot->basePosition || arrayBases.empty() || !player) return AT_BASE_OR_NO_DATA;
-        const platform::Vec2 mulver{player->getPlayerPosX(), player->getPlayerPosY()};
-        float best = 9'999'999;
-        platform::Vec2 bestPosition = NO_BASE;
-        for (const auto& entry : arrayBases) {
-            BuildBaseScript* base = entry.get();
-            if (!base || base->isAlreadyBuild) continue;
-            const platform::Vec2 at = base->object().position();
-            const float distance = (at - mulver).length();
-            if (distance < best) {
-                best = distance;
-                bestPosition = at;
-            }
-        }
-        const int whole = platform::truncToInt(best);
-        if (whole == 9'999'999) return NO_BASE;
+        NearestPlace nearest{{player->getPlayerPosX(), player->getPlayerPosY()}};
+        for (const auto& entry : arrayBases)
+            if (BuildBaseScript* base = entry.get(); base && !base->isAlreadyBuild)
+                nearest.consider(base->object().position());
+        const int whole = platform::truncToInt(nearest.distance);
+        if (whole == NearestPlace::NONE) return NO_BASE;
         if (tvDistance) tvDistance->setText(std::to_string(whole));
-        return whole <= 1 ? AT_BASE_OR_NO_DATA : bestPosition;
+        return whole <= 1 ? AT_BASE_OR_NO_DATA : nearest.position;
     } catch (const std::exception& error) {
         KVOLogController::logexc(error, "getNearestBaseToBuild");
         return AT_BASE_OR_NO_DATA;
@@ -485,23 +492,15 @@ platform::Vec2 GameController::getNearestBuildedBase(platform::Label* tvDistance
         GameSaveData* slot = RuvOruz::game();
         Player* player = getPlayer();
         if (!slot || !slot->basePosition || arrayBases.empty() || !player) return AT_BASE_OR_NO_DATA;
-        const platform::Vec2 mulver{player->getPlayerPosX(), player->getPlayerPosY()};
-        float best = 9'999'999;
-        platform::Vec2 bestPosition = NO_BASE;
-        auto consider = [&](platform::Vec2 at) {
-            const float distance = (at - mulver).length();
-            if (distance < best) {
-                best = distance;
-                bestPosition = at;
-            }
-        };
-        for (platform::Vec2 station : SURFACE_STATIONS) consider(station);
+        NearestPlace nearest{{player->getPlayerPosX(), player->getPlayerPosY()}};
+        for (platform::Vec2 station : SURFACE_STATIONS) nearest.consider(station);
         for (const auto& entry : arrayBases)
-            if (BuildBaseScript* base = entry.get(); base && base->isAlreadyBuild) consider(base->object().position());
-        const int whole = platform::truncToInt(best);
+            if (BuildBaseScript* base = entry.get(); base && base->isAlreadyBuild)
+                nearest.consider(base->object().position());
+        const int whole = platform::truncToInt(nearest.distance);
         if (tvDistance) tvDistance->setText(std::to_string(whole));
-        if (whole == 9'999'999) return NO_BASE;
-        return whole <= 1 ? AT_BASE_OR_NO_DATA : bestPosition;
+        if (whole == NearestPlace::NONE) return NO_BASE;
+        return whole <= 1 ? AT_BASE_OR_NO_DATA : nearest.position;
     } catch (const std::exception& error) {
         KVOLogController::logexc(error, "getNearestBuildedBase");
         return AT_BASE_OR_NO_DATA;

@@ -135,6 +135,9 @@ public:
     void saveEvenInBackground();
     void saveBeforeBackground();
     void stampActiveSlot();
+    /// Writes the active slot, if any, once the configuration is written: a real write stamps the slot and
+    /// settles the paid money; the attempt ends unless nothing was tried and nothing failed.
+    void saveActiveSlot();
     void finishSaveAttempt();
     void showSaveFailedMessage();
     bool isGameActive() const;

@@ -121,7 +121,11 @@ void RuvOruz::saveGame() {
     }
     // The schedule hears "saved" only with the configuration written too.
     writeConfig();
-    if (saveGame(MulverUtils::slotName(activeSaveSlot))) {
+    saveActiveSlot();
+}
+
+void RuvOruz::saveActiveSlot() {
+    if (activeSaveSlot >= 0 && saveGame(MulverUtils::slotName(activeSaveSlot))) {
         // A state without a world wrote nothing, so the slot keeps the stamp of its last real save.
         if (!didSaveFail && slotWritten) {
             stampActiveSlot();
@@ -217,18 +221,7 @@ void RuvOruz::forceSave() {
     }
     didSaveFail = false;
     writeConfig();
-    // Without an active slot only the configuration is written.
-    const bool slotTried = activeSaveSlot >= 0 && saveGame(MulverUtils::slotName(activeSaveSlot));
-    if (slotTried) {
-        // A state without a world wrote nothing, so the slot keeps the stamp of its last real save.
-        if (!didSaveFail && slotWritten) {
-            stampActiveSlot();
-            settlePaidPurchaseMoney();
-        }
-        finishSaveAttempt();
-    } else if (didSaveFail) {
-        finishSaveAttempt();
-    }
+    saveActiveSlot();
 }
 
 void RuvOruz::forceSaveWithOldFiles() {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 
 namespace platform {
 
@@ -56,6 +57,17 @@ struct Rect {
     constexpr bool contains(Vec2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
     constexpr bool overlaps(const Rect& o) const {
         return x < o.xMax() && o.x < xMax() && y < o.yMax() && o.y < yMax();
+    }
+    /// The smallest box around the points, of which there is at least one.
+    static constexpr Rect around(std::initializer_list<Vec2> points) {
+        float x0 = points.begin()->x, y0 = points.begin()->y, x1 = x0, y1 = y0;
+        for (Vec2 p : points) {
+            x0 = p.x < x0 ? p.x : x0;
+            y0 = p.y < y0 ? p.y : y0;
+            x1 = x1 < p.x ? p.x : x1;
+            y1 = y1 < p.y ? p.y : y1;
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
     }
 };
 

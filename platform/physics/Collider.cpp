@@ -15,11 +15,6 @@ std::uint64_t nextSerial() {
     return counter++;
 }
 
-PhysicsWorldImpl* worldImpl() {
-    auto* world = PhysicsWorld::current();
-    return world ? &world->impl() : nullptr;
-}
-
 } // namespace
 
 MULVER_REGISTER_COMPONENT(Collider)
@@ -34,20 +29,20 @@ Collider::Collider() : serial_(nextSerial()), state_(std::make_unique<ColliderSt
 
 Collider::~Collider() {
     if (state_->registered)
-        if (auto* impl = worldImpl()) impl->removeCollider(*this);
+        if (auto* impl = currentWorldImpl()) impl->removeCollider(*this);
 }
 
 void Collider::onEnabled() {
-    if (auto* impl = worldImpl()) impl->addCollider(*this);
+    if (auto* impl = currentWorldImpl()) impl->addCollider(*this);
 }
 
 void Collider::onDisabled() {
-    if (auto* impl = worldImpl()) impl->removeCollider(*this);
+    if (auto* impl = currentWorldImpl()) impl->removeCollider(*this);
 }
 
 void Collider::refresh() {
     if (state_->registered)
-        if (auto* impl = worldImpl()) impl->build(*this);
+        if (auto* impl = currentWorldImpl()) impl->build(*this);
 }
 
 void Collider::setFriction(float friction) {

@@ -102,6 +102,13 @@ b2Vec2 pointVelocity(const b2Body* body, const BodyState* state, b2Vec2 point) {
     return state->velocityBefore + b2Cross(state->angularVelocityBefore, r);
 }
 
+/// Box2D keeps the component of a body or fixture as an integer; this turns it back into the pointer it was made
+/// from, which is why the cast is sound.
+template <class T>
+T* userObject(uintptr_t pointer) {
+    return reinterpret_cast<T*>(pointer); // NOLINT(performance-no-int-to-ptr)
+}
+
 /// Writes to the collider's object or any ancestor may move it; the world hears of them before the next step.
 void watchPlacement(const Collider& collider) {
     for (SceneObject* o = &collider.object(); o; o = o->parent()) o->watchTransform();
@@ -117,7 +124,7 @@ PhysicsWorldImpl::PhysicsWorldImpl() : world(b2Vec2(0, -PhysicsWorld::standardGr
 PhysicsWorldImpl::~PhysicsWorldImpl() { detachAll(); }
 
 Collider* PhysicsWorldImpl::colliderOf(const b2Fixture* fixture) {
-    return reinterpret_cast<Collider*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
+    return userObject<Collider>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
 }
 
 Rigidbody* PhysicsWorldImpl::ownerOf(const Collider& collider) {
@@ -462,8 +469,8 @@ std::map<PhysicsWorldImpl::PairKey, PhysicsWorldImpl::Pair> PhysicsWorldImpl::cu
             if (count == 2) at = 0.5f * (manifold.points[0] + manifold.points[1]);
             const b2Body* ba = fa->GetBody();
             const b2Body* bb = fb->GetBody();
-            const auto* ra = reinterpret_cast<const Rigidbody*>(const_cast<b2Body*>(ba)->GetUserData().pointer);
-            const auto* rbb = reinterpret_cast<const Rigidbody*>(const_cast<b2Body*>(bb)->GetUserData().pointer);
+            const auto* ra = userObject<const Rigidbody>(const_cast<b2Body*>(ba)->GetUserData().pointer);
+            const auto* rbb = userObject<const Rigidbody>(const_cast<b2Body*>(bb)->GetUserData().pointer);
             const b2Vec2 va = pointVelocity(ba, ra ? ra->state() : nullptr, at);
             const b2Vec2 vb = pointVelocity(bb, rbb ? rbb->state() : nullptr, at);
             pair.normal = fromB2(manifold.normal);

@@ -127,6 +127,12 @@ struct PhysicsWorldImpl : b2ContactFilter {
     static Affine shapeTransformOf(const Collider& collider, const Rigidbody* owner);
 };
 
+/// The simulation of the current physics world; null without one.
+inline PhysicsWorldImpl* currentWorldImpl() {
+    PhysicsWorld* world = PhysicsWorld::current();
+    return world ? &world->impl() : nullptr;
+}
+
 inline b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
 inline Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
 constexpr float degreesPerRadian = 57.2957795f;

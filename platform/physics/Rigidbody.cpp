@@ -4,14 +4,6 @@
 #include "platform/scene/SceneObject.h"
 
 namespace platform {
-namespace {
-
-PhysicsWorldImpl* worldImpl() {
-    auto* world = PhysicsWorld::current();
-    return world ? &world->impl() : nullptr;
-}
-
-} // namespace
 
 MULVER_REGISTER_COMPONENT(Rigidbody)
 
@@ -29,15 +21,15 @@ Rigidbody::Rigidbody() : state_(std::make_unique<BodyState>()) {}
 
 Rigidbody::~Rigidbody() {
     if (state_->body)
-        if (auto* impl = worldImpl()) impl->removeBody(*this);
+        if (auto* impl = currentWorldImpl()) impl->removeBody(*this);
 }
 
 void Rigidbody::onEnabled() {
-    if (auto* impl = worldImpl()) impl->addBody(*this);
+    if (auto* impl = currentWorldImpl()) impl->addBody(*this);
 }
 
 void Rigidbody::onDisabled() {
-    if (auto* impl = worldImpl()) impl->removeBody(*this);
+    if (auto* impl = currentWorldImpl()) impl->removeBody(*this);
 }
 
 namespace {
@@ -45,7 +37,7 @@ template <class T>
 void setAndApply(Rigidbody& rb, T& member, T value) {
     member = value;
     if (rb.state()->body)
-        if (auto* impl = worldImpl()) impl->applyBodySettings(rb);
+        if (auto* impl = currentWorldImpl()) impl->applyBodySettings(rb);
 }
 } // namespace
 

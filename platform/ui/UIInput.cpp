@@ -59,6 +59,18 @@ Vec2 visibleCentre(const PlacedWidget& p) {
     return r.center();
 }
 
+/// Walks the placed widgets of the enabled roots from the front, until `visit` answers true.
+template <class Visit>
+void frontToBack(Visit&& visit) {
+    auto roots = UIRoot::inDrawOrder();
+    for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
+        if (!(*root)->isActiveAndEnabled()) continue;
+        auto placed = (*root)->placedWidgets();
+        for (auto p = placed.rbegin(); p != placed.rend(); ++p)
+            if (visit(*p)) return;
+    }
+}
+
 } // namespace
 
 UIInput::UIInput() : previous_(currentInput()) { currentInput() = this; }
@@ -75,19 +87,18 @@ SceneObject* UIInput::pressed(int pointer) const {
 }
 
 SceneObject* UIInput::hitTest(Vec2 pixel) const {
-    auto roots = UIRoot::inDrawOrder();
-    for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
-        if (!(*root)->isActiveAndEnabled()) continue;
-        auto placed = (*root)->placedWidgets();
-        for (auto p = placed.rbegin(); p != placed.rend(); ++p) {
-            const Widget& w = *p->widget;
-            if (!hittable(w)) continue;
-            bool inside = p->pixelRect.contains(pixel) && (!p->pixelClip || p->pixelClip->contains(pixel));
-            if (inside) return &w.object();
-            if (w.modal) return nullptr;
+    SceneObject* found = nullptr;
+    frontToBack([&](const PlacedWidget& p) {
+        const Widget& w = *p.widget;
+        if (!hittable(w)) return false;
+        if (p.pixelRect.contains(pixel) && (!p.pixelClip || p.pixelClip->contains(pixel))) {
+            found = &w.object();
+            return true;
         }
-    }
-    return nullptr;
+        // A modal widget takes the pointer everywhere: nothing behind it is hit.
+        return w.modal;
+    });
+    return found;
 }
 
 PointerEvent UIInput::eventFor(int pointer, Vec2 pixel, Vec2 from, const SceneObject* context) const {
@@ -201,34 +212,27 @@ void UIInput::onInput() {
 
 std::vector<UIInput::Clickable> UIInput::visibleClickables() const {
     std::vector<Clickable> found;
-    auto roots = UIRoot::inDrawOrder();
-    for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
-        if (!(*root)->isActiveAndEnabled()) continue;
-        auto placed = (*root)->placedWidgets();
-        for (auto p = placed.rbegin(); p != placed.rend(); ++p) {
-            SceneObject& o = p->widget->object();
-            if (!p->widget->receivesEvents || p->isClippedAway() || p->widget->worldAlpha() <= 0) continue;
-            if (!takesClicks(o)) continue;
-            Vec2 centre = visibleCentre(*p);
-            if (hitTest(centre) == &o) found.push_back({Ref<SceneObject>(&o), centre});
-        }
-    }
+    frontToBack([&](const PlacedWidget& p) {
+        SceneObject& o = p.widget->object();
+        if (!p.widget->receivesEvents || p.isClippedAway() || p.widget->worldAlpha() <= 0 || !takesClicks(o))
+            return false;
+        Vec2 centre = visibleCentre(p);
+        if (hitTest(centre) == &o) found.push_back({Ref<SceneObject>(&o), centre});
+        return false;
+    });
     return found;
 }
 
 std::optional<Vec2> UIInput::centreOf(std::string_view objectName) const {
-    auto roots = UIRoot::inDrawOrder();
-    for (auto root = roots.rbegin(); root != roots.rend(); ++root) {
-        if (!(*root)->isActiveAndEnabled()) continue;
-        auto placed = (*root)->placedWidgets();
-        for (auto p = placed.rbegin(); p != placed.rend(); ++p) {
-            SceneObject& o = p->widget->object();
-            if (o.name() != objectName || !hittable(*p->widget) || p->isClippedAway()) continue;
-            Vec2 centre = visibleCentre(*p);
-            if (hitTest(centre) == &o) return centre;
-        }
-    }
-    return std::nullopt;
+    std::optional<Vec2> found;
+    frontToBack([&](const PlacedWidget& p) {
+        SceneObject& o = p.widget->object();
+        if (o.name() != objectName || !hittable(*p.widget) || p.isClippedAway()) return false;
+        Vec2 centre = visibleCentre(p);
+        if (hitTest(centre) == &o) found = centre;
+        return found.has_value();
+    });
+    return found;
 }
 
 bool UIInput::click(std::string_view objectName) {

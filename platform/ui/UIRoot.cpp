@@ -62,17 +62,6 @@ void queueWarming(UIRoot& root, const SceneObject& subtree) {
             registry().warming.push_back({Ref<UIRoot>(&root), Ref<Widget>(widget)});
 }
 
-Rect boundsOf(std::initializer_list<Vec2> points) {
-    float x0 = points.begin()->x, y0 = points.begin()->y, x1 = x0, y1 = y0;
-    for (Vec2 p : points) {
-        x0 = std::min(x0, p.x);
-        y0 = std::min(y0, p.y);
-        x1 = std::max(x1, p.x);
-        y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-
 std::optional<Rect> intersect(const std::optional<Rect>& a, const Rect& b) {
     if (!a) return b;
     float x0 = std::max(a->x, b.x), y0 = std::max(a->y, b.y);
@@ -233,7 +222,7 @@ Vec2 UIRoot::pixelToWorld(Vec2 pixel) const {
 }
 
 Rect UIRoot::worldRectToPixels(const Rect& world) const {
-    return boundsOf({worldToPixel({world.x, world.y}), worldToPixel({world.xMax(), world.yMax()})});
+    return Rect::around({worldToPixel({world.x, world.y}), worldToPixel({world.xMax(), world.yMax()})});
 }
 
 void UIRoot::updateAnchors() { anchorBelow(object()); }

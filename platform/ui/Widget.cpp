@@ -61,16 +61,8 @@ Rect Widget::rectInParent() const {
 Rect Widget::worldRect() const {
     Rect r = localRect();
     Affine m = object().localToWorld();
-    Vec2 corners[] = {m.apply({r.x, r.y}), m.apply({r.xMax(), r.y}), m.apply({r.x, r.yMax()}),
-                      m.apply({r.xMax(), r.yMax()})};
-    float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
-    for (Vec2 c : corners) {
-        x0 = std::min(x0, c.x);
-        y0 = std::min(y0, c.y);
-        x1 = std::max(x1, c.x);
-        y1 = std::max(y1, c.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
+    return Rect::around(
+        {m.apply({r.x, r.y}), m.apply({r.xMax(), r.y}), m.apply({r.x, r.yMax()}), m.apply({r.xMax(), r.yMax()})});
 }
 
 float Widget::worldAlpha() const {

@@ -135,24 +135,18 @@ void MediationTulvoAds::setConsetForSDK() {
     service().setUserId(KVOUtils::getUniqueID());
 }
 
-void MediationTulvoAds::_requestRewardAds(std::int32_t ID) {
-    if (!wasAlreadyInited()) return;
-    AdLoadTracker& tracker = getLoadTracker(ID);
-    const std::string unit = getPlacementAd(ID);
-    const double now = realTime();
-    if (!tracker.shouldLoad(now, service().isReady(AdUnitKind::Rewarded, unit))) return;
-    tracker.onLoadStarted(now);
-    service().load(AdUnitKind::Rewarded, unit);
-}
+void MediationTulvoAds::_requestRewardAds(std::int32_t ID) { requestAd(ID, AdUnitKind::Rewarded); }
 
-void MediationTulvoAds::_requestInterstitialAds(std::int32_t ID) {
+void MediationTulvoAds::_requestInterstitialAds(std::int32_t ID) { requestAd(ID, AdUnitKind::Interstitial); }
+
+void MediationTulvoAds::requestAd(std::int32_t ID, AdUnitKind kind) {
     if (!wasAlreadyInited()) return;
     AdLoadTracker& tracker = getLoadTracker(ID);
     const std::string unit = getPlacementAd(ID);
     const double now = realTime();
-    if (!tracker.shouldLoad(now, service().isReady(AdUnitKind::Interstitial, unit))) return;
+    if (!tracker.shouldLoad(now, service().isReady(kind, unit))) return;
     tracker.onLoadStarted(now);
-    service().load(AdUnitKind::Interstitial, unit);
+    service().load(kind, unit);
 }
 
 bool MediationTulvoAds::forceRequestRewardAds(std::int32_t ID) {

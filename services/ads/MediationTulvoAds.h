@@ -58,6 +58,8 @@ public:
     AdLoadTracker& getLoadTracker(std::int32_t ID) { return loadTrackers[ID]; }
     void _requestRewardAds(std::int32_t ID);
     void _requestInterstitialAds(std::int32_t ID);
+    /// Loads an ad of the kind for the id's unit, once the SDK is up and its load tracker lets it.
+    void requestAd(std::int32_t ID, platform::AdUnitKind kind);
     void setConsetForSDK();
     void onSDKInitialized();
     void LogSuccessEvent(KVOAdsType adType, const std::optional<platform::AdInfo>& info);

@@ -106,14 +106,17 @@ void KVOPurchase::keepRequest(Done done) {
     });
 }
 
+bool KVOPurchase::connectedOrFail() {
+    if (isInAppServiceConnected()) return true;
+    KVOLogController::loge("Iaps service is not connected!!!");
+    finishBuyingWithState(KVOPurchaseResponse::FailedOrCancel);
+    initIAP();
+    return false;
+}
+
 void KVOPurchase::onPurchaseItem(const std::string& ski, Done done) {
     keepRequest(std::move(done));
-    if (!isInAppServiceConnected()) {
-        KVOLogController::loge("Iaps service is not connected!!!");
-        finishBuyingWithState(KVOPurchaseResponse::FailedOrCancel);
-        initIAP();
-        return;
-    }
+    if (!connectedOrFail()) return;
     if (!knownProducts.contains(ski)) {
         KVOLogController::loge("Current ski doesn't exist!!! " + ski);
         finishBuyingWithState(KVOPurchaseResponse::FailedOrCancel);
@@ -164,12 +167,7 @@ void KVOPurchase::onProductDelivered(bool ok, const std::string& message, const 
 
 void KVOPurchase::onRestorePurchase(Done done) {
     keepRequest(std::move(done));
-    if (!isInAppServiceConnected()) {
-        KVOLogController::loge("Iaps service is not connected!!!");
-        finishBuyingWithState(KVOPurchaseResponse::FailedOrCancel);
-        initIAP();
-        return;
-    }
+    if (!connectedOrFail()) return;
     KVO::startLoadingIAP();
     KVOThread::onPostStart(this, STORE_CALL_DELAY_MS, [this] {
         auto self = platform::Ref<KVOPurchase>(this);

@@ -56,6 +56,8 @@ private:
     /// Keeps the callback of a new request. One still waiting is answered as not bought first, so that every
     /// request ends once, and a store that stays silent ends the request after the timeout.
     void keepRequest(Done done);
+    /// Without a store connection the request ends as failed and the connection is started again: false.
+    bool connectedOrFail();
     void onStoreInitialized(bool ok, const std::string& message);
     void onProductBought(bool ok, const std::string& message, const std::optional<std::string>& storeId);
     void onProductDelivered(bool ok, const std::string& message, const std::optional<std::string>& storeId);

@@ -77,21 +77,24 @@ class Doc:
             for o, c, a in ((s + (1,))[:3] for s in stops))
 
     def lin(self, stops, x1=15, y1=5, x2=85, y2=95, user=False):
-        key = ("lin", tuple(stops), x1, y1, x2, y2, user)
+        return self._gradient("linearGradient", stops, user, x1=x1, y1=y1, x2=x2, y2=y2)
+
+    def rad(self, stops, cx=35, cy=30, r=75, user=False):
+        return self._gradient("radialGradient", stops, user, cx=cx, cy=cy, r=r)
+
+    def _gradient(self, tag, stops, user, **place):
+        """The url of one gradient, defined once however often it is asked for; `place` is in percent of the
+        shape's box unless `user` puts it in the drawing's units."""
+        key = (tag, tuple(stops), *place.values(), user)
         if key in self.ids:
             return self.ids[key]
         gid = f"g{len(self.ids)}"
         u = ' gradientUnits="userSpaceOnUse"' if user else ""
         p = "" if user else "%"
-        self.defs.append(f'<linearGradient id="{gid}"{u} x1="{fmt(x1)}{p}" y1="{fmt(y1)}{p}" x2="{fmt(x2)}{p}" '
-                         f'y2="{fmt(y2)}{p}">{self._stops(stops)}</linearGradient>')
+        numbers = " ".join(f'{name}="{fmt(value)}{p}"' for name, value in place.items())
+        self.defs.append(f'<{tag} id="{gid}"{u} {numbers}>{self._stops(stops)}</{tag}>')
         self.ids[key] = f"url(#{gid})"
         return self.ids[key]
-
-    def rad(self, stops, cx=35, cy=30, r=75, user=False):
-        key = ("rad", tuple(stops), cx, cy, r, user)
-        if key in self.ids:
-            return self.ids[key]
         gid = f"g{len(self.ids)}"
         u = ' gradientUnits="userSpaceOnUse"' if user else ""
         p = "" if user else "%"

@@ -22,6 +22,18 @@ T& realTimeTween(platform::SceneObject& object, float duration, platform::TweenS
     return *tween;
 }
 
+/// Shows the object at full scale and plays `T` there and back between the values for ever, on real time.
+template <class T, class Value>
+void playPingPong(platform::SceneObject& object, Value from, Value to, float time) {
+    object.setActive(true);
+    object.setLocalScale({1, 1});
+    auto& tween = realTimeTween<T>(object, time, platform::TweenStyle::PingPong);
+    tween.from = from;
+    tween.to = to;
+    tween.playForward();
+    tween.resetToBeginning();
+}
+
 } // namespace
 
 void KVOShowScript::reset() {
@@ -51,21 +63,9 @@ void KVOShowScript::playFadeIn(RunOnThread endDelegate) {
 }
 
 void KVOShowScript::playBouncing(platform::Vec2 from, platform::Vec2 to, float time) {
-    object().setActive(true);
-    object().setLocalScale({1, 1});
-    auto& tween = realTimeTween<platform::TweenScale>(object(), time, platform::TweenStyle::PingPong);
-    tween.from = from;
-    tween.to = to;
-    tween.playForward();
-    tween.resetToBeginning();
+    playPingPong<platform::TweenScale>(object(), from, to, time);
 }
 
 void KVOShowScript::playPulsing(platform::Color startColor, platform::Color endColor, float time) {
-    object().setActive(true);
-    object().setLocalScale({1, 1});
-    auto& tween = realTimeTween<platform::TweenColor>(object(), time, platform::TweenStyle::PingPong);
-    tween.from = startColor;
-    tween.to = endColor;
-    tween.playForward();
-    tween.resetToBeginning();
+    playPingPong<platform::TweenColor>(object(), startColor, endColor, time);
 }

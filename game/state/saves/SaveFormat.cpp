@@ -120,30 +120,62 @@ void copyWhenPresent(const std::optional<T>& loaded, std::optional<T>& target) {
     if (loaded && !loaded->empty()) target = loaded;
 }
 
+/// The configuration's values that its record stores as they are, copied either way.
+template <class From, class To>
+void copyPlainConfigFields(const From& from, To& to) {
+    to.activeCoins = from.activeCoins;
+    to.totalCoins = from.totalCoins;
+    to.isSound = from.isSound;
+    to.isMusic = from.isMusic;
+    to.highscore = from.highscore;
+    to.timeplaying = from.timeplaying;
+    to.maxMoney = from.maxMoney;
+    to.undergroundDistance = from.undergroundDistance;
+    to.isFullVersionBought = from.isFullVersionBought;
+    to.rewardLastTime = from.rewardLastTime;
+    to.rateAppLastTime = from.rateAppLastTime;
+    to.wasRateClickedOk = from.wasRateClickedOk;
+    to.versionConfig = from.versionConfig;
+    to.isFirstOpen = from.isFirstOpen;
+    to.showTutorial = from.showTutorial;
+    to.purchases = from.purchases;
+}
+
+/// A slot's scalar values that the player record stores as they are, copied either way.
+template <class From, class To>
+void copyPlainPlayerFields(const From& from, To& to) {
+    to.isTutorial = from.isTutorial;
+    to.activePositionX = from.activePositionX;
+    to.activePositionY = from.activePositionY;
+    to.activeHeight = from.activeHeight;
+    to.totalHeight = from.totalHeight;
+    to.activeMoney = from.activeMoney;
+    to.totalMoney = from.totalMoney;
+    to.activeScore = from.activeScore;
+    to.activeExplosionPower = from.activeExplosionPower;
+    to.activeSellMoneyBonus = from.activeSellMoneyBonus;
+    to.activeItemCostBonus = from.activeItemCostBonus;
+    to.activeWaitingTime = from.activeWaitingTime;
+    to.activeLawaResistancePercent = from.activeLawaResistancePercent;
+    to.activeGasRersistancePercent = from.activeGasRersistancePercent;
+    to.activeShieldPercent = from.activeShieldPercent;
+    to.activeMaxMineralsNumber = from.activeMaxMineralsNumber;
+    to.activeMaxVelX = from.activeMaxVelX;
+    to.activeMaxVelY = from.activeMaxVelY;
+    to.activeDiggSpeed = from.activeDiggSpeed;
+    to.isBossDead = from.isBossDead;
+    to.worldTypeID = from.worldTypeID;
+}
+
 } // namespace
 
 std::vector<std::uint8_t> SaveFormat::encodeConfig(const Config& config, std::int64_t oldFileStamp) {
     ConfigData record;
-    record.activeCoins = config.activeCoins;
-    record.totalCoins = config.totalCoins;
-    record.isSound = config.isSound;
-    record.isMusic = config.isMusic;
+    copyPlainConfigFields(config, record);
     record.language = config.language;
-    record.highscore = config.highscore;
-    record.timeplaying = config.timeplaying;
-    record.maxMoney = config.maxMoney;
-    record.undergroundDistance = config.undergroundDistance;
-    record.isFullVersionBought = config.isFullVersionBought;
-    record.rewardLastTime = config.rewardLastTime;
-    record.rateAppLastTime = config.rateAppLastTime;
-    record.wasRateClickedOk = config.wasRateClickedOk;
-    record.versionConfig = config.versionConfig;
-    record.isFirstOpen = config.isFirstOpen;
-    record.showTutorial = config.showTutorial;
     record.tutorialDialogs = config.tutorialDialogs;
     record.wikiMinerals = config.wikiMinerals;
     record.saveDate = config.saveDate;
-    record.purchases = config.purchases;
     record.userID = config.userID;
     record.prevGameVersion = config.prevGameVersion;
     record.trackingStatus = std::int32_t(config.trackingStatus);
@@ -157,23 +189,8 @@ std::optional<Config> SaveFormat::tryDecodeConfig(std::span<const std::uint8_t> 
     if (!tryReadJson(configRecord(), file, CONFIG_VERSION, record)) return std::nullopt;
     Config config;
     config.isTouchDevice = true;
-    config.isSound = record.isSound;
-    config.isMusic = record.isMusic;
+    copyPlainConfigFields(record, config);
     config.oldFileStamp = record.oldFileStamp;
-    config.highscore = record.highscore;
-    config.timeplaying = record.timeplaying;
-    config.activeCoins = record.activeCoins;
-    config.totalCoins = record.totalCoins;
-    config.maxMoney = record.maxMoney;
-    config.undergroundDistance = record.undergroundDistance;
-    config.isFullVersionBought = record.isFullVersionBought;
-    config.rewardLastTime = record.rewardLastTime;
-    config.rateAppLastTime = record.rateAppLastTime;
-    config.wasRateClickedOk = record.wasRateClickedOk;
-    config.versionConfig = record.versionConfig;
-    config.isFirstOpen = record.isFirstOpen;
-    config.showTutorial = record.showTutorial;
-    config.purchases = record.purchases;
     config.trackingStatus = UtilsConset::toConset(record.trackingStatus);
     config.consetStatus = UtilsConset::toConset(record.consetStatus);
     copyWhenPresent(record.language, config.language);
@@ -188,30 +205,12 @@ std::optional<Config> SaveFormat::tryDecodeConfig(std::span<const std::uint8_t> 
 std::vector<std::uint8_t> SaveFormat::encodePlayer(const GameSaveData& save, std::int64_t worldId,
                                                    std::int64_t oldFileStamp) {
     GamePlayerData record;
-    record.isTutorial = save.isTutorial;
-    record.activePositionX = save.activePositionX;
-    record.activePositionY = save.activePositionY;
+    copyPlainPlayerFields(save, record);
     record.activeAction = save.activeAction;
     record.activeMinerals = save.activeMinerals;
     record.activePartsLevels = save.activePartsLevels;
     record.activeProgressBars = save.activeProgressBars;
     record.maxProgressBars = save.maxProgressBars;
-    record.activeHeight = save.activeHeight;
-    record.totalHeight = save.totalHeight;
-    record.activeMoney = save.activeMoney;
-    record.totalMoney = save.totalMoney;
-    record.activeScore = save.activeScore;
-    record.activeExplosionPower = save.activeExplosionPower;
-    record.activeSellMoneyBonus = save.activeSellMoneyBonus;
-    record.activeItemCostBonus = save.activeItemCostBonus;
-    record.activeWaitingTime = save.activeWaitingTime;
-    record.activeLawaResistancePercent = save.activeLawaResistancePercent;
-    record.activeGasRersistancePercent = save.activeGasRersistancePercent;
-    record.activeShieldPercent = save.activeShieldPercent;
-    record.activeMaxMineralsNumber = save.activeMaxMineralsNumber;
-    record.activeMaxVelX = save.activeMaxVelX;
-    record.activeMaxVelY = save.activeMaxVelY;
-    record.activeDiggSpeed = save.activeDiggSpeed;
     record.activeDialogs = save.activeDialogs;
     record.activeBaseBuilded = save.activeBaseBuilded;
     record.hasBasePositions = save.basePosition.has_value();
@@ -219,8 +218,6 @@ std::vector<std::uint8_t> SaveFormat::encodePlayer(const GameSaveData& save, std
     record.activeButtonActions = save.activeButtonActions;
     record.activeTotalMinerals = save.activeTotalMinerals;
     record.activeTotalStats = save.activeTotalStats;
-    record.isBossDead = save.isBossDead;
-    record.worldTypeID = save.worldTypeID;
     record.worldId = worldId;
     record.oldFileStamp = oldFileStamp;
     if (save.activeFieldArray) record.worldLengths = WorldParts::getLengths(*save.activeFieldArray);
@@ -239,27 +236,7 @@ std::optional<GameSaveData> SaveFormat::tryDecodePlayer(std::span<const std::uin
     GamePlayerData record;
     if (!tryReadJson(playerRecord(), file, PLAYER_VERSION, record)) return std::nullopt;
     GameSaveData save;
-    save.isTutorial = record.isTutorial;
-    save.activePositionX = record.activePositionX;
-    save.activePositionY = record.activePositionY;
-    save.activeHeight = record.activeHeight;
-    save.totalHeight = record.totalHeight;
-    save.activeMoney = record.activeMoney;
-    save.totalMoney = record.totalMoney;
-    save.activeScore = record.activeScore;
-    save.activeExplosionPower = record.activeExplosionPower;
-    save.activeSellMoneyBonus = record.activeSellMoneyBonus;
-    save.activeItemCostBonus = record.activeItemCostBonus;
-    save.activeWaitingTime = record.activeWaitingTime;
-    save.activeLawaResistancePercent = record.activeLawaResistancePercent;
-    save.activeGasRersistancePercent = record.activeGasRersistancePercent;
-    save.activeShieldPercent = record.activeShieldPercent;
-    save.activeMaxMineralsNumber = record.activeMaxMineralsNumber;
-    save.activeMaxVelX = record.activeMaxVelX;
-    save.activeMaxVelY = record.activeMaxVelY;
-    save.activeDiggSpeed = record.activeDiggSpeed;
-    save.isBossDead = record.isBossDead;
-    save.worldTypeID = record.worldTypeID;
+    copyPlainPlayerFields(record, save);
 
     auto parts = std::make_shared<WorldPartsState>();
     parts->worldId = record.worldId;

@@ -397,44 +397,67 @@ Field* MulverMove::tileAt(int fieldX, int fieldY) {
     return grid ? grid->getField(fieldX, fieldY) : nullptr;
 }
 
+platform::SceneObject* MulverMove::digger(const Field* tile) const {
+    platform::SceneObject* player = playerObject();
+    if (!tile || !player) {
+        KVOLogController::loge("Something is wrong with digging.... Abort");
+        return nullptr;
+    }
+    return player;
+}
+
+Field* MulverMove::openCell(Field& tile, int fieldX, int fieldY, void (*spreadWater)(int, int), int waterX,
+                            int waterY) {
+    platform::Ref<Field> tileRef(&tile);
+    startDigOf(tile, fieldX, fieldY);
+    if (lastMineral == MineralType::mineral_water) spreadWater(waterX, waterY);
+    reloadAround(fieldX, fieldY);
+    // The writes above may have recycled the tile.
+    Field* kept = tileRef.get();
+    if (!kept) return nullptr;
+    isDigging = true;
+    if (platform::Rigidbody* body = playerRigidbody.get()) body->setVelocity({});
+    return kept;
+}
+
+float MulverMove::runDig(Field& tile, platform::SceneObject& player, DIG_DIRECTION direction, platform::Vec2 target) {
+    const float duration =
+        DigLogic::getDigDuration(lastMineral, RuvOruz::game() ? RuvOruz::game()->activeDiggSpeed : 1);
+    setPlayerPhisicsState(false);
+    isFlying = false;
+    if (MulverAnimations* anim = mulver.get()) {
+        if (direction == DIG_DIRECTION::DIG_DOWN)
+            anim->playDigDown();
+        else
+            anim->playDigHorizontal();
+    }
+    if (isPlayerDead()) {
+        tile.stopDiggingField();
+    } else {
+        tile.digField(direction, duration);
+        if (Player* p = playerObj.get()) p->startDiggingFieldParticles(direction);
+    }
+    KVOTween::moveTo(player, target, duration);
+    MulverScene::sound([](FactorySoundManager& s) { s.playDigging(); });
+    return duration;
+}
+
 bool MulverMove::digDown(int fieldX, int fieldY, Field* fieldToDig) {
     lastMineral = GameWorldHelper::getWorld(fieldX, fieldY);
     if (!DigLogic::canDig(lastMineral)) return false;
     Field* tile = fieldToDig;
     if (!tile && boxChooser) tile = boxChooser->belowField.get();
     if (!tile) tile = tileAt(fieldX, fieldY);
-    platform::SceneObject* player = playerObject();
-    if (!tile || !player) {
-        KVOLogController::loge("Something is wrong with digging.... Abort");
-        return false;
-    }
-    platform::Ref<Field> tileRef(tile);
-    startDigOf(*tile, fieldX, fieldY);
-    if (lastMineral == MineralType::mineral_water) GUtils::updateFieldWater(fieldX, fieldY + 1);
-    reloadAround(fieldX, fieldY);
-    // The writes above may have recycled the tile.
-    tile = tileRef.get();
+    platform::SceneObject* player = digger(tile);
+    if (!player) return false;
+    tile = openCell(*tile, fieldX, fieldY, &GUtils::updateFieldWater, fieldX, fieldY + 1);
     if (!tile) return false;
-    isDigging = true;
-    if (platform::Rigidbody* body = playerRigidbody.get()) body->setVelocity({});
     const platform::Vec2 tileAt = tile->object().position();
-    // The tween below carries the Mulver over to the cell's centre as it sinks in. Put there at once, it would
-    // jump up to half a cell sideways, and the follow camera would take the jump for a drive and swing its full
+    // The tween carries the Mulver over to the cell's centre as it sinks in. Put there at once, it would jump up
+    // to half a cell sideways, and the follow camera would take the jump for a drive and swing its full
     // look-ahead that way.
-    const float duration =
-        DigLogic::getDigDuration(lastMineral, RuvOruz::game() ? RuvOruz::game()->activeDiggSpeed : 1);
-    setPlayerPhisicsState(false);
-    isFlying = false;
-    if (MulverAnimations* anim = mulver.get()) anim->playDigDown();
-    if (isPlayerDead()) {
-        tile->stopDiggingField();
-    } else {
-        tile->digField(DIG_DIRECTION::DIG_DOWN, duration);
-        if (Player* p = playerObj.get()) p->startDiggingFieldParticles(DIG_DIRECTION::DIG_DOWN);
-    }
     const platform::Vec2 target{tileAt.x, tileAt.y - RuvOruz::halfWorldBoxSize.x + DIG_FOOT_LIFT};
-    KVOTween::moveTo(*player, target, duration);
-    MulverScene::sound([](FactorySoundManager& s) { s.playDigging(); });
+    const float duration = runDig(*tile, *player, DIG_DIRECTION::DIG_DOWN, target);
     scheduleDigEnd(duration, fieldX, fieldY, true, false, target);
     return true;
 }
@@ -445,38 +468,16 @@ bool MulverMove::digHorizontal(bool isRight, int fieldX, int fieldY) {
     if (GameWorldHelper::isEmptyInWorld(underX, fieldY + 1) || !DigLogic::canDig(lastMineral)) return false;
     Field* tile = boxChooserRight ? boxChooserRight->belowField.get() : nullptr;
     if (!tile) tile = tileAt(fieldX, fieldY);
-    platform::SceneObject* player = playerObject();
-    if (!tile || !player) {
-        KVOLogController::loge("Something is wrong with digging.... Abort");
-        return false;
-    }
-    platform::Ref<Field> tileRef(tile);
-    startDigOf(*tile, fieldX, fieldY);
-    if (lastMineral == MineralType::mineral_water)
-        GUtils::updateFieldHorizontallyWater(isRight ? fieldX + 1 : fieldX - 1, fieldY);
-    reloadAround(fieldX, fieldY);
-    tile = tileRef.get();
+    platform::SceneObject* player = digger(tile);
+    if (!player) return false;
+    tile = openCell(*tile, fieldX, fieldY, &GUtils::updateFieldHorizontallyWater, isRight ? fieldX + 1 : fieldX - 1,
+                    fieldY);
     if (!tile) return false;
-    isDigging = true;
-    if (platform::Rigidbody* body = playerRigidbody.get()) body->setVelocity({});
     const platform::Vec2 tileAt = tile->object().position();
     const float footY = tileAt.y - RuvOruz::halfWorldBoxSize.x + DIG_FOOT_LIFT;
     player->setPosition({player->position().x, footY});
-    const float duration =
-        DigLogic::getDigDuration(lastMineral, RuvOruz::game() ? RuvOruz::game()->activeDiggSpeed : 1);
-    setPlayerPhisicsState(false);
-    isFlying = false;
-    if (MulverAnimations* anim = mulver.get()) anim->playDigHorizontal();
-    const DIG_DIRECTION direction = isRight ? DIG_DIRECTION::DIG_RIGHT : DIG_DIRECTION::DIG_LEFT;
-    if (isPlayerDead()) {
-        tile->stopDiggingField();
-    } else {
-        tile->digField(direction, duration);
-        if (Player* p = playerObj.get()) p->startDiggingFieldParticles(direction);
-    }
     const platform::Vec2 target{tileAt.x + (isRight ? SIDE_DIG_REACH : -SIDE_DIG_REACH), footY};
-    KVOTween::moveTo(*player, target, duration);
-    MulverScene::sound([](FactorySoundManager& s) { s.playDigging(); });
+    const float duration = runDig(*tile, *player, isRight ? DIG_DIRECTION::DIG_RIGHT : DIG_DIRECTION::DIG_LEFT, target);
     if (platform::Rigidbody* body = playerRigidbody.get()) body->setBodyType(platform::BodyType::Kinematic);
     scheduleDigEnd(duration, fieldX, fieldY, false, isRight, target);
     return true;

@@ -103,6 +103,14 @@ private:
     void recordPosition();
     void clearHistories();
     void startDigOf(Field& tile, int fieldX, int fieldY);
+    /// The Mulver's object when it and the tile to dig are both there; logs the abort and answers null otherwise.
+    platform::SceneObject* digger(const Field* tile) const;
+    /// Starts the dig of the tile's cell: `spreadWater` at the water cell when it is water, the cells around
+    /// rebuilt, the Mulver halted. Null when those writes recycled the tile.
+    Field* openCell(Field& tile, int fieldX, int fieldY, void (*spreadWater)(int, int), int waterX, int waterY);
+    /// Plays the dig out over its duration, which it answers: physics off, the animation, the tile's dig (only
+    /// stopped for a dead Mulver), the Mulver's tween to `target` and the sound.
+    float runDig(Field& tile, platform::SceneObject& player, DIG_DIRECTION direction, platform::Vec2 target);
     void scheduleDigEnd(float duration, int fieldX, int fieldY, bool isDiggingDown, bool isRight,
                         platform::Vec2 target);
     void releaseAfterDigs();

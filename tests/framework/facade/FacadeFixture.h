@@ -9,7 +9,9 @@
 #include "platform/device/ManualClock.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/PosixFileSystem.h"
+#include "tests/framework/facade/FacadeGlobals.h"
 #include "tests/platform/storage/TemporaryFolder.h"
+#include "tests/support/Frames.h"
 #include "tests/support/SinkLines.h"
 
 #include <gtest/gtest.h>
@@ -100,16 +102,7 @@ struct FacadeFixture : testing::Test {
         KVO::setPersistentDataPath(dataFolder.path());
         KVOPrefs::install(std::make_shared<platform::PosixFileSystem>(), dataFolder / KVOPrefs::fileName);
     }
-    ~FacadeFixture() override {
-        // No worker of this test may outlive it.
-        for (int i = 0; i < 2000 && KVOConst::isChecking; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        KVOConst::isClosing = false;
-        KVOConst::isInBackground = false;
-        KVOConst::gameSavePath.clear();
-        KVO::setPersistentDataPath({});
-        KVOUtils::setClock(nullptr);
-    }
+    ~FacadeFixture() override { testing_support::settleFacadeGlobals(); }
 
     /// The facade on an object of its own, created with a logo popup when asked; `setUp` runs before its
     /// creation hook.
@@ -132,11 +125,5 @@ struct FacadeFixture : testing::Test {
         for (int i = 0; i < count; ++i) frame(seconds);
     }
     /// Frames, with a little real time between them for workers, until `done` holds.
-    bool frameUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 1000 && !done(); ++i) {
-            frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
+    bool frameUntil(const std::function<bool()>& done) { return testing_support::frameUntil(engine, done); }
 };

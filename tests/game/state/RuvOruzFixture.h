@@ -8,11 +8,13 @@
 #include "game/state/GameSaveData.h"
 #include "game/state/RuvOruz.h"
 #include "game/state/RuvOruzHooks.h"
-#include "platform/core/Random.h"
 #include "platform/device/ManualClock.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/PosixFileSystem.h"
+#include "tests/framework/facade/FacadeGlobals.h"
+#include "tests/game/state/saves/SaveTestSupport.h"
 #include "tests/platform/storage/TemporaryFolder.h"
+#include "tests/support/Frames.h"
 
 #include <gtest/gtest.h>
 
@@ -109,14 +111,7 @@ struct RuvOruzFixture : testing::Test {
     ~RuvOruzFixture() override {
         RuvOruz::installHooks(nullptr);
         RuvOruz::setSaveFileSystem(nullptr);
-        // No worker of this test may outlive it.
-        for (int i = 0; i < 2000 && KVOConst::isChecking; ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        KVOConst::isClosing = false;
-        KVOConst::isInBackground = false;
-        KVOConst::gameSavePath.clear();
-        KVO::setPersistentDataPath({});
-        KVOUtils::setClock(nullptr);
+        testing_support::settleFacadeGlobals();
     }
 
     RuvOruz& makeFacade(bool withLogo = false) {
@@ -142,13 +137,7 @@ struct RuvOruzFixture : testing::Test {
         for (int i = 0; i < count; ++i) frame(seconds);
     }
     /// Frames, with a little real time between them for workers, until `done` holds.
-    bool frameUntil(const std::function<bool()>& done) {
-        for (int i = 0; i < 1000 && !done(); ++i) {
-            frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return done();
-    }
+    bool frameUntil(const std::function<bool()>& done) { return testing_support::frameUntil(engine, done); }
     void loadScene(int scene) {
         engine.loadScene(scene);
         frame();
@@ -156,17 +145,8 @@ struct RuvOruzFixture : testing::Test {
 
     /// Slot `slot` holds a new game of the grass world and is played in the game scene.
     GameSaveData& playNewGame(RuvOruz& facade, int slot = 1) {
-        // One generated world serves every test; each game gets a fresh copy.
-        static const GameSaveData newGame = [] {
-            platform::Random random;
-            random.seed(7);
-            GameSaveData save;
-            save.restartGame(0, random);
-            return save;
-        }();
         facade.activeSaveSlot = slot;
-        facade.newGameData = std::make_unique<GameSaveData>(newGame);
-        facade.newGameData->worldParts.reset();
+        facade.newGameData = std::make_unique<GameSaveData>(saves_test::playableSlot());
         hooks->gameController = true;
         loadScene(2);
         return *RuvOruz::game();

@@ -15,6 +15,18 @@ void switchOff(platform::Ref<platform::Animator>& anim) {
 void showObjectOf(platform::Ref<platform::Animator>& anim, bool shown) {
     if (anim) anim->object().setActive(shown);
 }
+
+/// Shows one dig and plays `state` on it at `speed`, the other dig hidden and stopped.
+void playDig(platform::Ref<platform::Animator>& shown, platform::Ref<platform::Animator>& hidden,
+             const std::string& state, float speed) {
+    showObjectOf(shown, true);
+    showObjectOf(hidden, false);
+    switchOff(hidden);
+    if (!shown) return;
+    shown->setEnabled(true);
+    shown->speed = speed;
+    shown->play(state);
+}
 } // namespace
 
 void PlayerUpgradeScript::onCreated() {
@@ -54,23 +66,11 @@ void PlayerUpgradeScript::startIdleAnim(int levelId) {
 }
 
 void PlayerUpgradeScript::updateRightDig(float time) {
-    showObjectOf(animRightDig, true);
-    showObjectOf(animDownDig, false);
-    switchOff(animDownDig);
-    if (!animRightDig) return;
-    animRightDig->setEnabled(true);
-    animRightDig->speed = time;
-    animRightDig->play(rightDigState(playerLevelId));
+    playDig(animRightDig, animDownDig, rightDigState(playerLevelId), time);
 }
 
 void PlayerUpgradeScript::updateDownDig(float time) {
-    showObjectOf(animDownDig, true);
-    showObjectOf(animRightDig, false);
-    switchOff(animRightDig);
-    if (!animDownDig) return;
-    animDownDig->setEnabled(true);
-    animDownDig->speed = time;
-    animDownDig->play(downDigState(playerLevelId));
+    playDig(animDownDig, animRightDig, downDigState(playerLevelId), time);
 }
 
 void PlayerUpgradeScript::playerHit() {
