@@ -30,7 +30,7 @@ bool NrbfMemberType::operator==(const NrbfMemberType& other) const {
     case NrbfBinaryType::Primitive:
     case NrbfBinaryType::PrimitiveArray: return primitive == other.primitive;
     case NrbfBinaryType::SystemClass: return className == other.className;
-    case NrbfBinaryType::Class: return className == other.className && libraryName == other.libraryName;
+    case NrbfBinaryType::Class: return className == other.className && moduleName == other.moduleName;
     default: return true;
     }
 }
@@ -39,8 +39,8 @@ NrbfMemberType NrbfMemberType::forValue(const NrbfValue& value) {
     if (auto primitive = value.primitiveType()) return NrbfMemberType::of(*primitive);
     if (value.string()) return NrbfMemberType::string();
     if (const NrbfObject* object = value.object()) {
-        if (object->libraryName.empty()) return NrbfMemberType::systemClass(object->className);
-        return NrbfMemberType::userClass(object->className, object->libraryName);
+        if (object->moduleName.empty()) return NrbfMemberType::systemClass(object->className);
+        return NrbfMemberType::userClass(object->className, object->moduleName);
     }
     if (const NrbfArray* array = value.array()) {
         const NrbfMemberType& element = array->elementType;
@@ -53,7 +53,7 @@ NrbfMemberType NrbfMemberType::forValue(const NrbfValue& value) {
         case NrbfBinaryType::StringArray: return NrbfMemberType::systemClass("System.String[][]");
         case NrbfBinaryType::ObjectArray: return NrbfMemberType::systemClass("System.Object[][]");
         case NrbfBinaryType::SystemClass: return NrbfMemberType::systemClass(element.className + "[]");
-        case NrbfBinaryType::Class: return NrbfMemberType::userClass(element.className + "[]", element.libraryName);
+        case NrbfBinaryType::Class: return NrbfMemberType::userClass(element.className + "[]", element.moduleName);
         }
     }
     throw std::invalid_argument("a null member needs a declared type");

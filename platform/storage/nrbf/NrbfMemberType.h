@@ -48,7 +48,7 @@ struct NrbfMemberType {
     NrbfBinaryType kind = NrbfBinaryType::Object;
     NrbfPrimitive primitive = NrbfPrimitive::Int32; // for Primitive and PrimitiveArray
     std::string className;                          // for SystemClass and Class
-    std::string libraryName;                        // for Class
+    std::string moduleName;                         // for Class
 
     static NrbfMemberType of(NrbfPrimitive type) { return {NrbfBinaryType::Primitive, type, {}, {}}; }
     static NrbfMemberType arrayOf(NrbfPrimitive type) { return {NrbfBinaryType::PrimitiveArray, type, {}, {}}; }

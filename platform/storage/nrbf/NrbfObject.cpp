@@ -2,10 +2,10 @@
 
 namespace platform {
 
-std::shared_ptr<NrbfObject> NrbfObject::make(std::string className, std::string libraryName) {
+std::shared_ptr<NrbfObject> NrbfObject::make(std::string className, std::string moduleName) {
     auto object = std::make_shared<NrbfObject>();
     object->className = std::move(className);
-    object->libraryName = std::move(libraryName);
+    object->moduleName = std::move(moduleName);
     return object;
 }
 

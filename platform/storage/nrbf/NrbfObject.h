@@ -20,11 +20,11 @@ struct NrbfMember {
 class NrbfObject {
 public:
     std::string className;
-    std::string libraryName;
+    std::string moduleName;
     std::vector<NrbfMember> members;
     bool isValueType = false;
 
-    static std::shared_ptr<NrbfObject> make(std::string className, std::string libraryName = {});
+    static std::shared_ptr<NrbfObject> make(std::string className, std::string moduleName = {});
 
     NrbfObject& add(std::string name, NrbfMemberType type, NrbfValue value);
     /// Adds a member declared as its value's own type (a null value needs the form above).

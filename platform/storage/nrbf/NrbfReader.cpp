@@ -52,7 +52,7 @@ bool fits(const NrbfMemberType& type, const NrbfValue& value) {
 
 struct ClassMetadata {
     std::string className;
-    std::string libraryName;
+    std::string moduleName;
     std::vector<std::string> names;
     std::vector<NrbfMemberType> types;
 };
@@ -217,7 +217,7 @@ private:
         if (!libraries_.emplace(id, std::move(name)).second) fail("library id " + std::to_string(id) + " twice");
     }
 
-    const std::string& libraryName(std::int32_t id) {
+    const std::string& moduleName(std::int32_t id) {
         const auto found = libraries_.find(id);
         if (found == libraries_.end()) fail("unknown library id " + std::to_string(id));
         return found->second;
@@ -239,7 +239,7 @@ private:
         case NrbfBinaryType::SystemClass: type.className = string(); break;
         case NrbfBinaryType::Class:
             type.className = string();
-            type.libraryName = libraryName(int32());
+            type.moduleName = moduleName(int32());
             break;
         default: break;
         }
@@ -321,7 +321,7 @@ private:
         position_ += members;
         metadata->types.reserve(members);
         for (std::uint8_t kind : kinds) metadata->types.push_back(memberType(kind));
-        if (type == NrbfRecord::ClassWithMembersAndTypes) metadata->libraryName = libraryName(int32());
+        if (type == NrbfRecord::ClassWithMembersAndTypes) metadata->moduleName = moduleName(int32());
         if (!metadata_.emplace(id, metadata).second) fail("object id " + std::to_string(id) + " twice");
         return classMembers(id, std::move(metadata), depth, inlined);
     }
@@ -330,7 +330,7 @@ private:
         checkAllowed(metadata->className);
         spend(metadata->names.size());
         Node& node = newNode(id);
-        auto object = NrbfObject::make(metadata->className, metadata->libraryName);
+        auto object = NrbfObject::make(metadata->className, metadata->moduleName);
         object->isValueType = inlined;
         object->members.reserve(metadata->names.size());
         for (std::size_t i = 0; i < metadata->names.size(); ++i) {

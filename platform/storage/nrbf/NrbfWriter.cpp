@@ -125,7 +125,7 @@ private:
     }
 
     void declareLibraries(const NrbfMemberType& type) {
-        if (type.kind == NrbfBinaryType::Class) library(type.libraryName);
+        if (type.kind == NrbfBinaryType::Class) library(type.moduleName);
     }
 
     /// AdditionalInfos of MemberTypeInfo (and of a BinaryArray's element type).
@@ -136,14 +136,14 @@ private:
         case NrbfBinaryType::SystemClass: string(type.className); break;
         case NrbfBinaryType::Class:
             string(type.className);
-            int32(libraries_.at(type.libraryName));
+            int32(libraries_.at(type.moduleName));
             break;
         default: break;
         }
     }
 
     static bool sameLayout(const NrbfObject& a, const NrbfObject& b) {
-        if (a.className != b.className || a.libraryName != b.libraryName || a.members.size() != b.members.size())
+        if (a.className != b.className || a.moduleName != b.moduleName || a.members.size() != b.members.size())
             return false;
         for (std::size_t i = 0; i < a.members.size(); ++i)
             if (a.members[i].name != b.members[i].name || !(a.members[i].type == b.members[i].type)) return false;
@@ -159,8 +159,8 @@ private:
             members(object);
             return;
         }
-        const bool system = object.libraryName.empty();
-        const std::int32_t libraryId = system ? 0 : library(object.libraryName);
+        const bool system = object.moduleName.empty();
+        const std::int32_t libraryId = system ? 0 : library(object.moduleName);
         for (const NrbfMember& member : object.members) declareLibraries(member.type);
         layouts_.push_back({&object, id});
         record(system ? NrbfRecord::SystemClassWithMembersAndTypes : NrbfRecord::ClassWithMembersAndTypes);

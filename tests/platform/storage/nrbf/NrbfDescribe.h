@@ -17,7 +17,7 @@ inline std::string describe(const NrbfMemberType& type) {
     case NrbfBinaryType::StringArray: return "String[]";
     case NrbfBinaryType::ObjectArray: return "Object[]";
     case NrbfBinaryType::SystemClass: return "system " + type.className;
-    case NrbfBinaryType::Class: return type.className + " in " + type.libraryName;
+    case NrbfBinaryType::Class: return type.className + " in " + type.moduleName;
     }
     return "?";
 }
@@ -27,7 +27,7 @@ inline std::string describe(const NrbfValue& value) {
     if (value.isNull()) return "null";
     if (const std::string* text = value.string()) return "\"" + *text + "\"";
     if (const NrbfObject* object = value.object()) {
-        std::string out = object->className + (object->libraryName.empty() ? "" : "@" + object->libraryName) +
+        std::string out = object->className + (object->moduleName.empty() ? "" : "@" + object->moduleName) +
                           (object->isValueType ? " value" : "") + " {";
         for (const NrbfMember& member : object->members)
             out += member.name + ": " + describe(member.type) + " = " + describe(member.value) + "; ";

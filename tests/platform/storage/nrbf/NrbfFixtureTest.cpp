@@ -51,7 +51,7 @@ TEST(NrbfFixture, TheReaderReadsTheHandMadeStream) {
     const NrbfObject* holder = result.root.object();
     ASSERT_NE(holder, nullptr);
     EXPECT_EQ(holder->className, "Holder");
-    EXPECT_EQ(holder->libraryName, fixtureLibrary);
+    EXPECT_EQ(holder->moduleName, fixtureLibrary);
     EXPECT_EQ(holder->find("columns")->type, NrbfMemberType::systemClass("System.Byte[][]"));
 
     const NrbfArray* columns = holder->get("columns").array();
