@@ -59,7 +59,7 @@ TEST_F(ShopMissions, ProgressReadsHaveOverNeedAndGoldInMoney) {
     MissionsButtonScript::canCloseTaskChecker(&label, MissionType(3));
     EXPECT_EQ(label.text, "3/5");
     EXPECT_TRUE(MissionsButtonScript::canCloseTaskChecker(&label, MissionType::mission_gold));
-    EXPECT_EQ(label.text, "12000\n10000");
+    EXPECT_EQ(label.text, "12000/10000");
 }
 
 TEST_F(ShopMissions, AReachedLevelIsClaimedOnceThroughItsMark) {
