@@ -101,21 +101,22 @@ void addOpenings(Table& table, const ScenarioRun& run, double& peakMemory) {
     }
     const Results& r = *run.results;
     peakMemory = std::max(peakMemory, at(r, "peak_rss_mb"));
-    const std::pair<const char*, const char*> cases[] = {{"player_panel", "first opening of the player panel"},
-                                                         {"player_panel_tab1", "the player panel's tab 1"},
-                                                         {"player_panel_tab2", "the player panel's tab 2"},
-                                                         {"player_panel_tab3", "the player panel's tab 3 (missions)"},
-                                                         {"map", "first opening of the map"},
-                                                         {"pause", "first opening of the pause panel"},
-                                                         {"diamond_shop", "first opening of the diamond shop"},
-                                                         {"refill", "first opening of the refill"},
-                                                         {"shop", "first opening of the shop"},
-                                                         {"shop_tab1", "the shop's tab 1"},
-                                                         {"shop_tab2", "the shop's tab 2"},
-                                                         {"shop_tab3", "the shop's tab 3"},
-                                                         {"base_build", "first opening of the base building"},
-                                                         {"respawn", "the death and the respawn dialog"},
-                                                         {"save", "a save of the game"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"player_panel", "first opening of the player panel"},
+        {"player_panel_tab1", "the player panel's tab 1 (statistics)"},
+        {"player_panel_tab2", "the player panel's tab 2 (quick slots)"},
+        {"player_panel_tab3", "the player panel's tab 3 (missions)"},
+        {"map", "first opening of the map"},
+        {"pause", "first opening of the pause panel"},
+        {"diamond_shop", "first opening of the diamond shop"},
+        {"refill", "first opening of the refill"},
+        {"shop", "first opening of the shop"},
+        {"shop_tab1", "the shop's tab 1 (items)"},
+        {"shop_tab2", "the shop's tab 2 (selling)"},
+        {"shop_tab3", "the shop's tab 3 (refills)"},
+        {"base_build", "first opening of the base building"},
+        {"respawn", "the death and the respawn dialog"},
+        {"save", "a save of the game"}};
     for (const auto& [key, name] : cases) {
         const std::string figure = fmt::format("worst frame, own work: {}", name);
         if (!r.count(std::string(key) + "_cpu_ms")) {

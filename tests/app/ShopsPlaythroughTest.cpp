@@ -8,6 +8,7 @@ TEST(ShopsPlaythrough, AGameIsPlayedThroughTheShopAndThePlayerPanelByClicks) {
     testing_support::playSessions(
         "mulver-drive-shops",
         {{"play_shops.drive",
-          {"shop_upgrades", "shop_sell", "pay_difference", "cash_back", "shop_refill", "after_shop"}},
-         {"play_shops_items.drive", {"player_items", "player_chooser", "diamond_shop", "after_player_panel"}}});
+          {"shop_upgrades", "shop_items", "shop_sell", "pay_difference", "cash_back", "shop_refill", "after_shop"}},
+         {"play_shops_items.drive",
+          {"station_items", "player_backpack", "player_chooser", "diamond_shop", "after_player_panel"}}});
 }

@@ -64,8 +64,9 @@ bool MissionsButtonScript::canCloseTaskChecker(platform::Label* label, MissionTy
     const auto progress = MissionLogic::tryGetProgress(*slot, type, level);
     if (!progress) return false;
     if (label) {
+        // One line, have over need, as every other card: the two sums stacked read as two figures, not progress.
         if (isGold(missionId(type)))
-            label->setText(RuvOruz::showMoney(std::uint64_t(std::max(0, progress->have))) + "\n" +
+            label->setText(RuvOruz::showMoney(std::uint64_t(std::max(0, progress->have))) + "/" +
                            RuvOruz::showMoney(std::uint64_t(std::max(0, progress->need))));
         else
             label->setText(std::to_string(progress->have) + "/" + std::to_string(progress->need));

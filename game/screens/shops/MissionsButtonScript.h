@@ -34,7 +34,7 @@ public:
     /// Whether a mission type is the depth or the gold mission.
     static bool isDepth(int type);
     static bool isGold(int type);
-    /// Whether the mission's current level is complete; the progress goes into `label` when given.
+    /// Whether the mission's current level is complete; the progress goes into `label` when given, as "have/need".
     static bool canCloseTaskChecker(platform::Label* label, MissionType type);
 
     /// True only for the open level.

@@ -1,4 +1,6 @@
 #include "game/state/GameController.h"
+#include "framework/localization/KVOLoc.h"
+#include "framework/localization/KVOLocalization.h"
 #include "framework/logging/KVOConst.h"
 #include "framework/utils/KVOInput.h"
 #include "game/screens/dialogs/RespawnUI.h"
@@ -15,6 +17,7 @@
 #include "platform/scene/ContentLoader.h"
 #include "platform/services/ServicePreferences.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "tests/game/state/RuvOruzFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SinkLines.h"
@@ -224,6 +227,21 @@ TEST_F(GameScene, TheGiftFiveHundredRowsUpIsPaidOncePerSlotWhileTheSceneRuns) {
     KVOGuiPanelInterface* dialog = KVO::findUI("DialogAutoOKNO");
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(timeScale(), 0);
+    // Its text tells where it was found, in every language; the HUD reads 500 M up there too.
+    const std::string shown = dialog->object().findDescendant("Message")->get<platform::Label>()->text;
+    EXPECT_EQ(shown, KVOLoc::Get("dialog_1"));
+    const std::pair<const char*, std::vector<const char*>> wrongWays[] = {{"English", {"down", "deep"}},
+                                                                          {"Deutschland", {"tief", "unten"}},
+                                                                          {"Spain", {"bajo", "abajo"}},
+                                                                          {"Russian", {"вглубь", "глубин"}}};
+    const std::string before = KVOLocalization::language().value_or("English");
+    for (const auto& [language, words] : wrongWays) {
+        KVOLocalization::Set(language);
+        const std::string text = KVOLoc::Get("dialog_1");
+        EXPECT_NE(text.find("500"), std::string::npos) << language;
+        for (const char* word : words) EXPECT_EQ(text.find(word), std::string::npos) << language << ": " << text;
+    }
+    KVOLocalization::Set(before);
     platform::SceneObject* ok = dialog->object().findDescendant("OK");
     ASSERT_NE(ok, nullptr);
     ok->get<platform::Button>()->onClick.invoke();

@@ -1,5 +1,6 @@
 #include "game/screens/shops/BackpackActions.h"
 #include "game/screens/shops/PanelMyShoopsActions.h"
+#include "game/screens/shops/UserPanelActions.h"
 #include "tests/game/screens/shops/ShopsFixture.h"
 
 using namespace shops_test;
@@ -10,15 +11,19 @@ namespace {
 constexpr int EIGHTY = 0;
 static_assert(Config::MINERAL_COST[EIGHTY] == 80);
 
+/// The backpack in the player panel, the sell shop in the shop of a base.
 struct ShopBackpack : ShopsFixture {
+    UserPanelActions* player = nullptr;
     PanelMyShoopsActions* shop = nullptr;
     BackpackActions* backpack = nullptr;
     SellShopActions* sellShop = nullptr;
 
     void open() {
+        player = UserPanelActions::create();
+        player->onShow();
         shop = PanelMyShoopsActions::create();
         shop->onShow();
-        backpack = dynamic_cast<BackpackActions*>(shop->getTab(1));
+        backpack = dynamic_cast<BackpackActions*>(player->getTab(UserPanelActions::BACKPACK_TAB));
         sellShop = dynamic_cast<SellShopActions*>(shop->getTab(2));
         ASSERT_TRUE(backpack && sellShop);
     }
@@ -31,7 +36,7 @@ TEST_F(ShopBackpack, ThrowingAwayTakesOnePieceForNothingAndTheLastOneLeavesTheVi
     discover({EIGHTY});
     carried(EIGHTY) = 2;
     open();
-    shop->openTab(1);
+    player->openTab(UserPanelActions::BACKPACK_TAB);
     EXPECT_TRUE(cell(EIGHTY).activeSelf());
     EXPECT_EQ(text(backpack->object(), "Bottom/Load"), "2/40");
     EXPECT_EQ(text(cell(EIGHTY), "Name"), KVOLoc::Get("achievement_new_mineral_0"));
@@ -65,7 +70,7 @@ TEST_F(ShopBackpack, PiecesSellForLessOnceManyHaveBeenFound) {
     slot().activeSellMoneyBonus = 10;
     carried(EIGHTY) = 3;
     open();
-    shop->openTab(1);
+    player->openTab(UserPanelActions::BACKPACK_TAB);
     click(cell(EIGHTY), "Sell");
     EXPECT_EQ(slot().activeMoney, 88) << "one piece at 80 plus 10 %";
     EXPECT_EQ(carried(EIGHTY), 2);
@@ -98,7 +103,7 @@ TEST_F(ShopBackpack, SellingAllAddsEachKindTruncatedAndPlaysTheSaleOnce) {
 TEST_F(ShopBackpack, AnUnknownMineralShowsTheUnknownFaceAndEachWorldItsOwnKinds) {
     carried(5) = 1;
     open();
-    shop->openTab(1);
+    player->openTab(UserPanelActions::BACKPACK_TAB);
     EXPECT_EQ(child(cell(5), "Mineral").get<platform::UISprite>()->spriteName(), "ui/mineral_unknown");
     EXPECT_EQ(text(cell(5), "Name"), KVOLoc::Get("dialog_unknown"));
     EXPECT_EQ(text(cell(5), "PriceOne/Value"), KVOLoc::Get("dialog_unknown"));
@@ -117,11 +122,11 @@ TEST_F(ShopBackpack, TheIceWorldHasTwentyKinds) {
 TEST_F(ShopBackpack, AMineralPickedUpLaterSitsOnAWhiteCellNotOnTheEmptyGrey) {
     discover({EIGHTY});
     open();
-    shop->openTab(1);
+    player->openTab(UserPanelActions::BACKPACK_TAB);
     frames(3);
     carried(EIGHTY) = 2;
-    shop->openTab(0);
-    shop->openTab(1);
+    player->openTab(UserPanelActions::STATISTICS_TAB);
+    player->openTab(UserPanelActions::BACKPACK_TAB);
     frames(3);
     ASSERT_TRUE(cell(EIGHTY).activeSelf());
     const platform::Color shown = cell(EIGHTY).get<platform::UISprite>()->color;

@@ -9,16 +9,20 @@ using namespace shops_test;
 
 namespace {
 
+/// The item shop in the shop of a base, the item chooser in the player panel.
 struct ShopItems : ShopsFixture {
+    PanelMyShoopsActions* shop = nullptr;
     UserPanelActions* panel = nullptr;
     BuyActionsShopActions* itemShop = nullptr;
     BackpackSelectableActions* chooser = nullptr;
 
     void open() {
+        shop = PanelMyShoopsActions::create();
+        shop->onShow();
         panel = UserPanelActions::create();
         panel->onShow();
-        itemShop = dynamic_cast<BuyActionsShopActions*>(panel->getTab(1));
-        chooser = dynamic_cast<BackpackSelectableActions*>(panel->getTab(2));
+        itemShop = dynamic_cast<BuyActionsShopActions*>(shop->getTab(PanelMyShoopsActions::ITEM_SHOP_TAB));
+        chooser = dynamic_cast<BackpackSelectableActions*>(panel->getTab(UserPanelActions::ITEMS_TAB));
         ASSERT_TRUE(itemShop && chooser);
     }
     platform::SceneObject& row(int type) { return *itemShop->getObjectAt(type); }
@@ -28,7 +32,7 @@ struct ShopItems : ShopsFixture {
 
 TEST_F(ShopItems, PricesFallWithTheItemBonusAndClicksBuyOneAtATime) {
     open();
-    panel->openTab(1);
+    shop->openTab(PanelMyShoopsActions::ITEM_SHOP_TAB);
     const std::vector<std::string> prices{"2500", "3500", "8000", "13000", "21000", "7000"};
     for (int type = 0; type < 6; ++type) EXPECT_EQ(text(row(type), "Price/Value"), prices[std::size_t(type)]);
     slot().activeItemCostBonus = 20;
@@ -46,7 +50,7 @@ TEST_F(ShopItems, PricesFallWithTheItemBonusAndClicksBuyOneAtATime) {
 
 TEST_F(ShopItems, HoldingARowBuysAtEveryRefreshUntilTheMoneyRunsOut) {
     open();
-    panel->openTab(1);
+    shop->openTab(PanelMyShoopsActions::ITEM_SHOP_TAB);
     slot().activeMoney = 5 * 3500 + 100;
     press(1, true);
     frames(45);
@@ -66,7 +70,7 @@ TEST_F(ShopItems, HoldingARowBuysAtEveryRefreshUntilTheMoneyRunsOut) {
 
 TEST_F(ShopItems, NinetyNineIsTheMostAndAShortPurseNeverOffersAnAd) {
     open();
-    panel->openTab(1);
+    shop->openTab(PanelMyShoopsActions::ITEM_SHOP_TAB);
     owned(2) = 99;
     slot().activeMoney = 1'000'000;
     frames(7);
@@ -92,7 +96,7 @@ TEST_F(ShopItems, NinetyNineIsTheMostAndAShortPurseNeverOffersAnAd) {
 
 TEST_F(ShopItems, ItemsGoIntoTheThreeQuickSlotsAndComeOutAgain) {
     open();
-    panel->openTab(2);
+    panel->openTab(UserPanelActions::ITEMS_TAB);
     const auto cell = [&](int type) -> platform::SceneObject& { return *chooser->getObjectAt(type); };
     for (int type : {3, 0, 5}) click(cell(type), ".");
     EXPECT_EQ(slot().getActionIdForPos(0), 3);

@@ -127,6 +127,38 @@ TEST_P(ShopLook, MissionCardsKeepTheirTextsApart) {
     shoot(*player, "missions");
 }
 
+/// A card's progress is one line, have over need, however large the figures grow: from the first gold level
+/// (10000/10000) to the last levels with the most money a slot holds, the whole depth and a mineral found 30,000 times.
+TEST_P(ShopLook, AMissionsProgressStaysOnOneLine) {
+    // Only these three are complete, so that their cards head the list.
+    std::ranges::fill(*slot().activeTotalMinerals, 0);
+    auto* player = UserPanelActions::create();
+    for (const bool lastLevels : {false, true}) {
+        SCOPED_TRACE(lastLevels ? "last levels" : "first levels");
+        slot().activeMoney = lastLevels ? 3'000'000'000LL : 10'000;
+        slot().totalHeight = lastLevels ? 10'000 : 142;
+        (*slot().activeTotalMinerals)[2] = lastLevels ? 30'000 : 160;
+        if (lastLevels)
+            for (MissionType type : {MissionType::mission_gold, MissionType::mission_deep, MissionType(2)})
+                Config::setPassedMissionForType(slot(), type, 3);
+        player->onShow();
+        frames(40);
+        int gold = 0;
+        for (auto* cell : player->object().getAllInChildren<MissionsButtonScript>()) {
+            auto* progress = cell->object().findChild("Open/Progress")->get<platform::Label>();
+            if (!progress->object().activeInHierarchy() || progress->text.empty()) continue;
+            gold += cell->typeMission == MissionType::mission_gold;
+            const auto& layout = progress->processText();
+            EXPECT_EQ(layout.lines.size(), 1u) << progress->text;
+            EXPECT_TRUE(layout.fits) << progress->text;
+            EXPECT_GE(layout.pixelSize, int(0.8f * progress->fontSize * progress->pixelScale())) << progress->text;
+        }
+        EXPECT_EQ(gold, 1) << "the gold card is among them";
+        shoot(*player, lastLevels ? "missions-last-levels" : "missions-first-levels");
+        player->onClickClose();
+    }
+}
+
 TEST_P(ShopLook, ShopAndPlayerPanels) {
     auto* shop = PanelMyShoopsActions::create();
     shop->onShow();

@@ -16,8 +16,12 @@ struct ShopMissions : ShopsFixture {
         panel = UserPanelActions::create();
         panel->onShow();
     }
-    MissionsActions& missions() { return *dynamic_cast<MissionsActions*>(panel->getTab(3)); }
-    StatisticsPanelActions& statistics() { return *dynamic_cast<StatisticsPanelActions*>(panel->getTab(0)); }
+    MissionsActions& missions() {
+        return *dynamic_cast<MissionsActions*>(panel->getTab(UserPanelActions::MISSIONS_TAB));
+    }
+    StatisticsPanelActions& statistics() {
+        return *dynamic_cast<StatisticsPanelActions*>(panel->getTab(UserPanelActions::STATISTICS_TAB));
+    }
     /// The list row now showing this mission.
     platform::SceneObject* rowOf(int type) {
         for (auto& ref : missions().gridPanel->objectList)
@@ -55,7 +59,7 @@ TEST_F(ShopMissions, ProgressReadsHaveOverNeedAndGoldInMoney) {
     MissionsButtonScript::canCloseTaskChecker(&label, MissionType(3));
     EXPECT_EQ(label.text, "3/5");
     EXPECT_TRUE(MissionsButtonScript::canCloseTaskChecker(&label, MissionType::mission_gold));
-    EXPECT_EQ(label.text, "12000\n10000");
+    EXPECT_EQ(label.text, "12000/10000");
 }
 
 TEST_F(ShopMissions, AReachedLevelIsClaimedOnceThroughItsMark) {
@@ -108,7 +112,7 @@ TEST_F(ShopMissions, StatisticsListEveryTotalOfTheWorld) {
     discover({1});
     found(1) = 4;
     open();
-    panel->openTab(0);
+    panel->openTab(UserPanelActions::STATISTICS_TAB);
     EXPECT_EQ(statistics().getCountOfGrid(), 50);
     const auto& ids = StatisticsPanelActions::IDS_WORLD_1;
     EXPECT_EQ(std::vector<int>(ids.begin(), ids.begin() + 9), (std::vector<int>{29, 30, 37, 38, 39, 40, 41, 43, 42}));
@@ -147,7 +151,7 @@ TEST_F(ShopMissions, StatisticsListEveryTotalOfTheWorld) {
 TEST_F(ShopMissions, TheDiamondsForAnAdFollowTheDailyCap) {
     ads->rewardReady = true;
     open();
-    panel->openTab(0);
+    panel->openTab(UserPanelActions::STATISTICS_TAB);
     auto& view = statistics().object();
     ASSERT_TRUE(shown(view, "Header/Ads"));
     EXPECT_EQ(text(view, "Header/Ads/Caption"), "Watch a video +10");

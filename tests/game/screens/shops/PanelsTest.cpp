@@ -1,3 +1,7 @@
+#include "game/screens/shops/BackpackActions.h"
+#include "game/screens/shops/BackpackSelectableActions.h"
+#include "game/screens/shops/BuyActionsShopActions.h"
+#include "game/screens/shops/MissionsActions.h"
 #include "game/screens/shops/PanelMyShoopsActions.h"
 #include "game/screens/shops/UserPanelActions.h"
 #include "tests/game/screens/shops/ShopsFixture.h"
@@ -7,6 +11,42 @@ using namespace shops_test;
 namespace {
 
 using ShopPanels = ShopsFixture;
+
+/// The tab whose view is a `View`, or -1.
+template <class View>
+int tabHolding(const KVOGuiPanelInterface& panel) {
+    for (int tab = 0; tab < 4; ++tab)
+        if (dynamic_cast<View*>(panel.getTab(tab))) return tab;
+    return -1;
+}
+
+// The player panel opens anywhere underground, the shop panel only inside a base: items are bought in the shop,
+// and the backpack plate's panel shows the backpack.
+TEST_F(ShopPanels, ItemsAreBoughtInTheShopOfABaseAndTheBackpackPlateOpensOnTheBackpack) {
+    auto* shop = PanelMyShoopsActions::create();
+    auto* player = UserPanelActions::create();
+    player->onShow();
+    EXPECT_EQ(tabHolding<BuyActionsShopActions>(*player), -1) << "no shopping away from a base";
+    EXPECT_EQ(tabHolding<BackpackActions>(*player), player->getOpenedTab()) << "a first opening shows the backpack";
+    EXPECT_EQ(tabHolding<BackpackSelectableActions>(*player), UserPanelActions::ITEMS_TAB);
+    EXPECT_EQ(tabHolding<MissionsActions>(*player), UserPanelActions::MISSIONS_TAB);
+    player->onClickClose();
+
+    ads->holdInterstitials = true;
+    slot().activeMoney = 2500;
+    shop->onShow();
+    const int items = tabHolding<BuyActionsShopActions>(*shop);
+    ASSERT_NE(items, -1);
+    EXPECT_EQ(tabHolding<BackpackActions>(*shop), -1);
+    shop->openTab(items);
+    click(*dynamic_cast<BuyActionsShopActions*>(shop->getTab(items))->getObjectAt(0), ".");
+    EXPECT_EQ((*slot().activeAction)[0], 1) << "a repair kit bought";
+    EXPECT_EQ(slot().activeMoney, 0);
+    click(shop->object(), "MainUIPanel/Close");
+    EXPECT_EQ(ads->interstitials, 1) << "leaving the shop shows its interstitial";
+    std::exchange(ads->heldInterstitial, {})();
+    EXPECT_FALSE(shop->object().activeSelf());
+}
 
 TEST_F(ShopPanels, BothPanelsReopenOnTheTabTheyWereClosedOn) {
     auto* shop = PanelMyShoopsActions::create();

@@ -1,4 +1,7 @@
 #include "game/screens/tutorials/TutorialGui.h"
+#include "framework/gui/widgets/KVOFont.h"
+#include "framework/localization/KVOLoc.h"
+#include "framework/localization/KVOLocalization.h"
 #include "game/screens/rewards/RewardAchieveGUI.h"
 #include "game/screens/tutorials/TutorialMulverActions.h"
 #include "game/screens/tutorials/TutorialScript.h"
@@ -200,4 +203,45 @@ TEST_F(Lessons, TheHandKeepsItsDistanceFromTheScreenEdge) {
         EXPECT_GT(std::abs(hand->localPosition().x), 0.f);
         overlay().onCloseTutorial(int(c.type));
     }
+}
+
+// The blocker takes every press but the lesson's own buttons, and leaving these steps does what they teach: their
+// texts send the player to the OK button, in its own words in every language, not to what the OK then acts on.
+TEST_F(Lessons, StepsWhoseOkDoesTheActionTellThePlayerToPressOk) {
+    const std::pair<TutorialType, std::size_t> acting[] = {{TutorialType::TUTORIAL_LOW_LIFE, 2},
+                                                           {TutorialType::TUTORIAL_LOW_LIFE, 4},
+                                                           {TutorialType::TUTORIAL_LOW_FUEL, 1}};
+    const std::string before = KVOLocalization::language().value_or("English");
+    ASSERT_EQ(KVOLocalization::languages().size(), 4u);
+    for (const auto& [type, index] : acting) {
+        const platform::SceneObject* text = lesson(type).tutorialArray.at(index)->object().findChild("Place/Box/Text");
+        ASSERT_NE(text, nullptr);
+        const std::string key = text->get<KVOFont>()->localizeKey;
+        for (const std::string& language : KVOLocalization::languages()) {
+            KVOLocalization::Set(language);
+            EXPECT_NE(KVOLoc::Get(key).find(KVOLoc::Get("dialog.ok")), std::string::npos)
+                << language << " " << key << ": " << KVOLoc::Get(key);
+        }
+    }
+    KVOLocalization::Set(before);
+}
+
+TEST_F(Lessons, EveryStepsTextFitsItsBoxInEveryLanguage) {
+    const std::string before = KVOLocalization::language().value_or("English");
+    for (TutorialType type : ALL)
+        for (const auto& step : lesson(type).tutorialArray) {
+            platform::SceneObject* text = step->object().findChild("Place/Box/Text");
+            ASSERT_NE(text, nullptr);
+            auto* label = text->get<platform::Label>();
+            const std::string key = text->get<KVOFont>()->localizeKey;
+            for (const std::string& language : KVOLocalization::languages()) {
+                KVOLocalization::Set(language);
+                label->setText(KVOLoc::Get(key));
+                const auto& layout = label->processText();
+                EXPECT_TRUE(layout.fits) << language << " " << key;
+                EXPECT_GE(layout.pixelSize, int(0.8f * label->fontSize * label->pixelScale()))
+                    << language << " " << key << " is shrunk out of reading";
+            }
+        }
+    KVOLocalization::Set(before);
 }
