@@ -17,6 +17,12 @@ TEST(WorldPlaythrough, DigsChainAndTheMulverFliesBackUpItsShaftNearTheSurface) {
     EXPECT_TRUE(fs::exists(folder / "grass_surface.png"));
 }
 
+TEST(WorldPlaythrough, InTheBossCaveABombWaitsForTheLastOnesFreezeAndEveryBombTakenHits) {
+    app::TemporaryFolder scratch{"mulver-world-boss-bombs"};
+    const fs::path folder = testing_support::runDriveScript("world_boss_bombs.drive", scratch);
+    EXPECT_TRUE(fs::exists(folder / "boss_bomb_waits.png"));
+}
+
 TEST(WorldPlaythrough, StonesHoldersBombsWaterAndBothWaysBackFromDeathNearTheSurface) {
     app::TemporaryFolder scratch{"mulver-world-hazards"};
     const fs::path folder = testing_support::runDriveScript("world_hazards.drive", scratch);
