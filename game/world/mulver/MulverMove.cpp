@@ -518,7 +518,9 @@ void MulverMove::stopDigging(int fieldX, int fieldY, bool isDiggingDown, bool is
         }
     } else if (!isDiggingDown && isRight && input && input->isUserMovingRight()) {
         if (fastHorizontalDig(fieldX + 1, fieldY, true)) return;
-    } else if (input && input->isUserMovingLeft()) {
+    } else if (!isDiggingDown && input && input->isUserMovingLeft()) {
+        // After a left dig, or a right one let go. A dig down chains only downwards: a sideways arrow held as it
+        // ends waits for the unlock and the dig check, on either side.
         if (fastHorizontalDig(fieldX - 1, fieldY, false)) return;
     }
     releaseAfterDigs();

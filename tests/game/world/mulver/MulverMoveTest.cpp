@@ -193,6 +193,36 @@ TEST_P(MulverDigging, heldSidewaysArrowsChainDigsLeftAndThenRight) {
     for (int x = 48; x <= 52; ++x) EXPECT_EQ(at(x, tunnel + 1), MineralType::mineralField) << x;
 }
 
+TEST_P(MulverDigging, aSidewaysArrowHeldWhenADigDownEndsWaitsForTheUnlockOnEitherSide) {
+    startOnGround();
+    struct Side {
+        char arrow;
+        int step;
+    };
+    // Left from the first shaft, then right from the cell the left dig leaves the Mulver in, one row lower.
+    int floor = row();
+    for (const Side side : {Side{'L', -1}, Side{'R', 1}}) {
+        SCOPED_TRACE(side.arrow);
+        const int column = move().getPlayerFieldX();
+        const int beside = column + side.step;
+        press('D');
+        ASSERT_GE(runUntil([&] { return move().isDigging; }, 0.2f), 0);
+        release('D');
+        press(side.arrow);
+        ASSERT_GE(runUntil([&] { return at(column, floor) == MineralType::mineralNone; }, 2), 0);
+        EXPECT_EQ(at(beside, floor), MineralType::mineralField) << "a dig down chains only downwards";
+        EXPECT_NEAR(runUntil([&] { return !move().isDigging; }, 1), 0.24f, 0.011f);
+        EXPECT_EQ(at(beside, floor), MineralType::mineralField) << "input stays locked until then";
+        ASSERT_GE(runUntil([&] { return at(beside, floor) == MineralType::mineralNoneDigging; }, 3), 0)
+            << "then the Mulver turns, drives up to the wall and digs it";
+        EXPECT_EQ(move().facingRight, side.step > 0);
+        release(side.arrow);
+        ASSERT_GE(runUntil([&] { return !move().isDigging; }, 2), 0);
+        ASSERT_EQ(move().getPlayerFieldX(), beside);
+        ++floor;
+    }
+}
+
 TEST_P(MulverDigging, aTwoCellDropIsFreeAndALongOneHurts) {
     const int r = row();
     carve(50, r, r + 1);
