@@ -1,3 +1,5 @@
+#include "game/screens/tutorials/TutorialGui.h"
+#include "game/screens/tutorials/TutorialMulverActions.h"
 #include "game/world/mulver/PlayerBoxChooser.h"
 #include "tests/game/world/mulver/MulverWorldFixture.h"
 
@@ -312,6 +314,40 @@ TEST_F(MulverWorld, aReviveAfterALeftDigLandsInTheCellTheMulverStoodIn) {
     run(0.5f);
     EXPECT_EQ(player->getPlayerFieldX(), 49);
     EXPECT_TRUE(move().isDriving);
+}
+
+TEST_F(MulverWorld, eachPushOfAnArrowLeavesAtMostOneStepOfTheStartLesson) {
+    startAt(50, -1);
+    int ended = 0;
+    GameController::showTutorialFor(TutorialType::TUTORIAL_START, [&] { ++ended; });
+    ASSERT_TRUE(controller->isTutorialOpened(TutorialType::TUTORIAL_START));
+    const TutorialMulverActions& lesson = *controller->tutorialUI->allTutorials.at(0);
+    ASSERT_EQ(lesson.tutorialArray.size(), 4u);
+
+    // A tap, a long hold, and a second arrow pushed while the first is held.
+    struct Push {
+        char arrow;
+        float held;
+        char alsoHeld;
+    };
+    const Push pushes[] = {{'R', 0.1f, 0}, {'L', 1.f, 0}, {'U', 0.1f, 'R'}};
+    int step = 0;
+    for (const Push& push : pushes) {
+        SCOPED_TRACE(push.arrow);
+        if (push.alsoHeld) {
+            press(push.alsoHeld);
+            run(0.1f);
+            ASSERT_EQ(lesson.stepActive, ++step) << "pushing the held arrow was a push of its own";
+        }
+        press(push.arrow);
+        run(push.held);
+        release(push.arrow);
+        if (push.alsoHeld) release(push.alsoHeld);
+        run(0.3f);
+        if (++step < 4) { EXPECT_EQ(lesson.stepActive, step); }
+    }
+    EXPECT_FALSE(controller->isAnyTutorialOpened()) << "the push that leaves the last step ends the lesson";
+    EXPECT_EQ(ended, 1);
 }
 
 TEST_F(MulverWorld, aStoneFallingOnTheMulverKillsItAtFullLife) {
