@@ -17,6 +17,18 @@ TEST(WorldPlaythrough, DigsChainAndTheMulverFliesBackUpItsShaftNearTheSurface) {
     EXPECT_TRUE(fs::exists(folder / "grass_surface.png"));
 }
 
+TEST(WorldPlaythrough, EachPushOfAnArrowLeavesOneLessonStepAndADigDownChainsOnlyDownwards) {
+    app::TemporaryFolder scratch{"mulver-world-lesson"};
+    const fs::path folder = testing_support::runDriveScript("world_start_lesson.drive", scratch);
+    EXPECT_TRUE(fs::exists(folder / "start_lesson_after_a_tap.png"));
+}
+
+TEST(WorldPlaythrough, InTheBossCaveABombWaitsForTheLastOnesFreezeAndEveryBombTakenHits) {
+    app::TemporaryFolder scratch{"mulver-world-boss-bombs"};
+    const fs::path folder = testing_support::runDriveScript("world_boss_bombs.drive", scratch);
+    EXPECT_TRUE(fs::exists(folder / "boss_bomb_waits.png"));
+}
+
 TEST(WorldPlaythrough, StonesHoldersBombsWaterAndBothWaysBackFromDeathNearTheSurface) {
     app::TemporaryFolder scratch{"mulver-world-hazards"};
     const fs::path folder = testing_support::runDriveScript("world_hazards.drive", scratch);

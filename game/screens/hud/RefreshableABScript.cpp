@@ -9,6 +9,7 @@
 #include "game/state/ActionButtonType.h"
 #include "game/state/GameSaveData.h"
 #include "game/state/RuvOruz.h"
+#include "game/state/rules/CombatLogic.h"
 #include "game/state/rules/PlayerLogic.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Button.h"
@@ -90,12 +91,18 @@ void RefreshableABScript::onFrame() {
 }
 
 bool RefreshableABScript::isUsable(int type) {
+    if (isIgnoredNow(type)) return false;
     if (RuvOruz::isBossMode) return true;
     if (services().mulverBusy()) return false;
     if (type >= int(ActionButtonType::BombSmall) && services().mulverMoving()) return false;
     if (type == int(ActionButtonType::WoodHolder))
         return services().cellAt(services().mulverFieldX(), services().mulverFieldY()) == AIR;
     return true;
+}
+
+bool RefreshableABScript::isIgnoredNow(int type) {
+    const bool bomb = type == int(ActionButtonType::BombSmall) || type == int(ActionButtonType::BombHuge);
+    return bomb && CombatLogic::isBombIgnored(RuvOruz::isBossMode, RuvOruz::isUserFrozen);
 }
 
 void RefreshableABScript::updateText() {
@@ -164,6 +171,8 @@ void RefreshableABScript::onRunAction() {
         return;
     }
     if (isCoolingDown() || !services().isGameRunning()) return;
+    // A tap may reach a slot before its redraw has disabled it.
+    if (isIgnoredNow(t)) return;
     try {
         std::int16_t* items = countOf(*save, t);
         if (!items || *items <= 0) {

@@ -45,6 +45,8 @@ public:
     void onFrame() override;
 
 private:
+    /// The item would be taken for nothing: a bomb that the world ignores now keeps its item in the slot.
+    static bool isIgnoredNow(int type);
     bool isUsable(int type);
     void runEffect(int type);
 };

@@ -84,3 +84,5 @@ int CombatLogic::getDamageToBoss(float explosionPower, int actionNumber) {
                                                      : OTHER_ACTION_DAMAGE;
     return base * factor;
 }
+
+bool CombatLogic::isBombIgnored(bool bossMode, bool userFrozen) { return bossMode && userFrozen; }

@@ -26,6 +26,8 @@ public:
     static bool isInBossKnockbackRange(float distance);
     static float getBossKnockbackForce(float distance);
     static int getDamageToBoss(float explosionPower, int actionNumber);
+    /// In the boss cave a bomb is ignored while the Mulver is still frozen from the last one.
+    static bool isBombIgnored(bool bossMode, bool userFrozen);
 
 private:
     static constexpr float BOSS_ARM_DAMAGE = 30;

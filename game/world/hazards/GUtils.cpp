@@ -5,6 +5,7 @@
 #include "game/state/GameSaveData.h"
 #include "game/state/RuvOruz.h"
 #include "game/state/media/FactorySoundManager.h"
+#include "game/state/rules/CombatLogic.h"
 #include "game/world/boss/BossController.h"
 #include "game/world/cells/WorldLogic.h"
 #include "game/world/grid/GameWorldHelper.h"
@@ -44,7 +45,7 @@ void blowOutAroundPlayer(int number) {
 }
 
 void hitTheBoss(int number) {
-    if (RuvOruz::isUserFrozen) return;
+    if (CombatLogic::isBombIgnored(RuvOruz::isBossMode, RuvOruz::isUserFrozen)) return;
     RuvOruz::isUserFrozen = true;
     Player* player = thePlayer();
     if (BossController* boss = GameController::getBossCtr(); boss && player)

@@ -37,6 +37,7 @@ public:
     static float getValue(const ArrowMoveController* addMove, const ArrowMoveController* subMove);
     float getXAxis() const { return getValue(rightArrow.get(), leftArrow.get()); }
     float getYAxis() const { return getValue(topArrow.get(), bottomArrow.get()); }
+    bool isUserMovingUp() const { return isHeld(topArrow); }
     bool isUserMovingDown() const { return isHeld(bottomArrow); }
     bool isUserMovingRight() const { return isHeld(rightArrow); }
     bool isUserMovingLeft() const { return isHeld(leftArrow); }

@@ -256,6 +256,9 @@ void MulverMove::moveWithInput() {
     const MulverInputManager* input = MulverInputManager::input();
     const float x = input ? input->getXAxis() : 0.f;
     const float y = input ? input->getYAxis() : 0.f;
+    // One push of an arrow leaves one step of the start lesson: holding it on leaves no more.
+    if (takeNewPush(input) && (!isZero(x) || !isZero(y)) && MulverScene::isStartTutorialOpen())
+        MulverScene::advanceTutorial();
     drive(x, y);
     if (isDigging) return;
     const platform::Rigidbody* body = playerRigidbody.get();
@@ -265,8 +268,20 @@ void MulverMove::moveWithInput() {
         playerRigidbody->addForce({facingRight ? -HOVER_PUSH : HOVER_PUSH, 0});
 }
 
+bool MulverMove::takeNewPush(const MulverInputManager* input) {
+    unsigned held = 0;
+    if (input) {
+        const bool arrows[] = {input->isUserMovingLeft(), input->isUserMovingRight(), input->isUserMovingUp(),
+                               input->isUserMovingDown()};
+        for (unsigned bit = 0; bit < std::size(arrows); ++bit)
+            if (arrows[bit]) held |= 1u << bit;
+    }
+    const bool pushed = (held & ~heldArrows) != 0;
+    heldArrows = held;
+    return pushed;
+}
+
 void MulverMove::drive(float x, float y) {
-    if ((!isZero(x) || !isZero(y)) && MulverScene::isStartTutorialOpen()) MulverScene::advanceTutorial();
     platform::Rigidbody* body = playerRigidbody.get();
     float d = 0;
     if (RuvOruz::blockControllAfterHit) {
@@ -518,7 +533,9 @@ void MulverMove::stopDigging(int fieldX, int fieldY, bool isDiggingDown, bool is
         }
     } else if (!isDiggingDown && isRight && input && input->isUserMovingRight()) {
         if (fastHorizontalDig(fieldX + 1, fieldY, true)) return;
-    } else if (input && input->isUserMovingLeft()) {
+    } else if (!isDiggingDown && input && input->isUserMovingLeft()) {
+        // After a left dig, or a right one let go. A dig down chains only downwards: a sideways arrow held as it
+        // ends waits for the unlock and the dig check, on either side.
         if (fastHorizontalDig(fieldX - 1, fieldY, false)) return;
     }
     releaseAfterDigs();

@@ -11,6 +11,7 @@ namespace platform {
 class Rigidbody;
 }
 class MulverAnimations;
+class MulverInputManager;
 class Player;
 class PlayerBoxChooser;
 class PlayerIsFlyingOrDrivingScript;
@@ -50,6 +51,8 @@ public:
     int maxSpeedYGravity = -18;
     MineralType lastMineral = MineralType::mineralNone;
     platform::Ref<Field> activeDiggingField;
+    /// The arrows held at the last physics step that read them, one bit each.
+    unsigned heldArrows = 0;
 
     void initPlayer();
     void setPlayerPhisicsState(bool enablePhisics);
@@ -94,6 +97,8 @@ private:
     bool isPlayerDead() const;
     bool isWaitingForStart() const;
     void moveWithInput();
+    /// Whether an arrow went down since the last step that read them.
+    bool takeNewPush(const MulverInputManager* input);
     void drive(float x, float y);
     void updateSpeedAndGround(float x, float d);
     float climbForceWithinLimit(const platform::Rigidbody& body, float force) const;

@@ -206,6 +206,7 @@ struct HudFixture : testing::Test {
         RuvOruz::installHooks(ads);
         GameScreenServices::install(scene);
         RuvOruz::isBossMode = false;
+        RuvOruz::isUserFrozen = false;
         RuvOruz::activeBossLife = RuvOruz::maxBossLife = 1000;
         platform::UIRoot::setScreenSize(1024, 768);
         platform::SceneObject::create("UIRoot").add<platform::UIRoot>();
@@ -232,6 +233,7 @@ struct HudFixture : testing::Test {
         KVO::setContentLoader(nullptr);
         engine.removeModule(input);
         RuvOruz::isBossMode = false;
+        RuvOruz::isUserFrozen = false;
         KVOConst::isClosing = false;
         KVOConst::gameSavePath.clear();
         KVO::setPersistentDataPath({});

@@ -67,6 +67,38 @@ TEST_F(QuickSlots, BombsAskTheWorldAndMayBeThrownOnTheMoveOnlyInTheBossFight) {
     EXPECT_TRUE(usable(0)) << "the boss fight allows it";
 }
 
+TEST_F(QuickSlots, InTheBossFightABombSlotKeepsItsItemWhileTheLastBombsFreezeRuns) {
+    save->activeWaitingTime = 0.3f;
+    auto& huge = slots({4, 3, 0});
+    RuvOruz::isBossMode = true;
+    // The freeze that the last bomb left, which the cave's bombs ignore: it outlasts the shortest cooldown.
+    RuvOruz::isUserFrozen = true;
+    frame();
+    EXPECT_FALSE(usable(0));
+    EXPECT_FALSE(usable(1));
+    EXPECT_TRUE(usable(2)) << "only bombs wait for it";
+    huge.onRunAction();
+    hud->gameActionsScript->onGoAction(1);
+    EXPECT_EQ(items(4), 2) << "a tap that reaches the slot anyway takes nothing";
+    EXPECT_EQ(items(3), 2);
+    EXPECT_FALSE(scene->called("bomb 2"));
+    EXPECT_FALSE(huge.isCoolingDown());
+    EXPECT_TRUE(hud->actionArray.empty()) << "and says nothing";
+
+    RuvOruz::isUserFrozen = false;
+    frame();
+    ASSERT_TRUE(usable(0));
+    clickOn(huge.object(), "");
+    EXPECT_TRUE(scene->called("bomb 2"));
+    EXPECT_EQ(items(4), 1);
+
+    // Outside the cave a bomb blows out cells during the freeze too.
+    RuvOruz::isBossMode = false;
+    RuvOruz::isUserFrozen = true;
+    frame();
+    EXPECT_TRUE(usable(1));
+}
+
 TEST_F(QuickSlots, AWoodenHolderIsTakenOnlyWhenTheWorldPlacedIt) {
     auto& holder = slots({5, 255, 255});
     scene->cell = 47;

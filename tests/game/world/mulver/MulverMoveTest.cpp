@@ -1,3 +1,5 @@
+#include "game/screens/tutorials/TutorialGui.h"
+#include "game/screens/tutorials/TutorialMulverActions.h"
 #include "game/world/mulver/PlayerBoxChooser.h"
 #include "tests/game/world/mulver/MulverWorldFixture.h"
 
@@ -193,6 +195,36 @@ TEST_P(MulverDigging, heldSidewaysArrowsChainDigsLeftAndThenRight) {
     for (int x = 48; x <= 52; ++x) EXPECT_EQ(at(x, tunnel + 1), MineralType::mineralField) << x;
 }
 
+TEST_P(MulverDigging, aSidewaysArrowHeldWhenADigDownEndsWaitsForTheUnlockOnEitherSide) {
+    startOnGround();
+    struct Side {
+        char arrow;
+        int step;
+    };
+    // Left from the first shaft, then right from the cell the left dig leaves the Mulver in, one row lower.
+    int floor = row();
+    for (const Side side : {Side{'L', -1}, Side{'R', 1}}) {
+        SCOPED_TRACE(side.arrow);
+        const int column = move().getPlayerFieldX();
+        const int beside = column + side.step;
+        press('D');
+        ASSERT_GE(runUntil([&] { return move().isDigging; }, 0.2f), 0);
+        release('D');
+        press(side.arrow);
+        ASSERT_GE(runUntil([&] { return at(column, floor) == MineralType::mineralNone; }, 2), 0);
+        EXPECT_EQ(at(beside, floor), MineralType::mineralField) << "a dig down chains only downwards";
+        EXPECT_NEAR(runUntil([&] { return !move().isDigging; }, 1), 0.24f, 0.011f);
+        EXPECT_EQ(at(beside, floor), MineralType::mineralField) << "input stays locked until then";
+        ASSERT_GE(runUntil([&] { return at(beside, floor) == MineralType::mineralNoneDigging; }, 3), 0)
+            << "then the Mulver turns, drives up to the wall and digs it";
+        EXPECT_EQ(move().facingRight, side.step > 0);
+        release(side.arrow);
+        ASSERT_GE(runUntil([&] { return !move().isDigging; }, 2), 0);
+        ASSERT_EQ(move().getPlayerFieldX(), beside);
+        ++floor;
+    }
+}
+
 TEST_P(MulverDigging, aTwoCellDropIsFreeAndALongOneHurts) {
     const int r = row();
     carve(50, r, r + 1);
@@ -282,6 +314,40 @@ TEST_F(MulverWorld, aReviveAfterALeftDigLandsInTheCellTheMulverStoodIn) {
     run(0.5f);
     EXPECT_EQ(player->getPlayerFieldX(), 49);
     EXPECT_TRUE(move().isDriving);
+}
+
+TEST_F(MulverWorld, eachPushOfAnArrowLeavesAtMostOneStepOfTheStartLesson) {
+    startAt(50, -1);
+    int ended = 0;
+    GameController::showTutorialFor(TutorialType::TUTORIAL_START, [&] { ++ended; });
+    ASSERT_TRUE(controller->isTutorialOpened(TutorialType::TUTORIAL_START));
+    const TutorialMulverActions& lesson = *controller->tutorialUI->allTutorials.at(0);
+    ASSERT_EQ(lesson.tutorialArray.size(), 4u);
+
+    // A tap, a long hold, and a second arrow pushed while the first is held.
+    struct Push {
+        char arrow;
+        float held;
+        char alsoHeld;
+    };
+    const Push pushes[] = {{'R', 0.1f, 0}, {'L', 1.f, 0}, {'U', 0.1f, 'R'}};
+    int step = 0;
+    for (const Push& push : pushes) {
+        SCOPED_TRACE(push.arrow);
+        if (push.alsoHeld) {
+            press(push.alsoHeld);
+            run(0.1f);
+            ASSERT_EQ(lesson.stepActive, ++step) << "pushing the held arrow was a push of its own";
+        }
+        press(push.arrow);
+        run(push.held);
+        release(push.arrow);
+        if (push.alsoHeld) release(push.alsoHeld);
+        run(0.3f);
+        if (++step < 4) { EXPECT_EQ(lesson.stepActive, step); }
+    }
+    EXPECT_FALSE(controller->isAnyTutorialOpened()) << "the push that leaves the last step ends the lesson";
+    EXPECT_EQ(ended, 1);
 }
 
 TEST_F(MulverWorld, aStoneFallingOnTheMulverKillsItAtFullLife) {

@@ -1,5 +1,6 @@
 #include "tests/game/world/mulver/MulverWorldFixture.h"
 
+#include "framework/facade/KVOPrefs.h"
 #include "platform/scene/SceneObject.h"
 
 #include <stdexcept>
@@ -15,6 +16,11 @@ MulverWorld::MulverWorld() : WorldFixture(Screens::loadable) {
     makeInactiveController();
     auto& arrowsObject = loader.instantiate("World/MulverArrows");
     arrows = arrowsObject.get<MulverInputManager>();
+}
+
+MulverWorld::~MulverWorld() {
+    // The lessons keep their flags in the preference store of this test's data folder, which goes with the test.
+    KVOPrefs::install(nullptr, {});
 }
 
 void MulverWorld::startAt(int x, int y) {

@@ -25,6 +25,7 @@ struct MulverWorld : world_test::WorldFixture {
     float now = 0;
 
     MulverWorld();
+    ~MulverWorld() override;
 
     /// Air from row `fromY` to row `toY` in column x.
     void carve(int x, int fromY, int toY) {
