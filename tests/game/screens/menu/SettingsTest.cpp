@@ -95,6 +95,26 @@ TEST_F(Settings, TheShareButtonNeverShowsAndTheSubScreensComeBackToTheSettings) 
     EXPECT_NE(shown("StartActions"), nullptr);
 }
 
+TEST_F(Settings, TheAboutTextStartsAtItsTopFromTheFirstFrameOfEveryOpening) {
+    auto text = [] { return KVO::findUI("AboutMenuActions")->object().findChild("MainUIPanel/Clip/Text"); };
+    click("SettingsPanelActions", "MainUIPanel/About");
+    frames(2);
+    ASSERT_NE(shown("AboutMenuActions"), nullptr);
+    const platform::Vec2 top = text()->localPosition();
+    text()->setLocalPosition(top + platform::Vec2{0, 180}); // read down to the end
+    click("AboutMenuActions", "MainUIPanel/Close");
+    frames(2);
+
+    click("SettingsPanelActions", "MainUIPanel/About");
+    EXPECT_EQ(text()->localPosition(), top) << "reset as it opens, before it draws";
+    text()->setLocalPosition(top + platform::Vec2{0, 40});
+    frame();
+    EXPECT_NE(text()->localPosition(), top);
+    wait(0.2f);
+    EXPECT_EQ(text()->localPosition(), top) << "and once more a moment later";
+    click("AboutMenuActions", "MainUIPanel/Close");
+}
+
 TEST_F(Settings, AChosenLanguageSwitchesTheTextsAndBringsTheSettingsBack) {
     click("SettingsPanelActions", "MainUIPanel/Language");
     frames(2);
