@@ -118,8 +118,11 @@ TEST_F(Settings, TheAboutTextStartsAtItsTopFromTheFirstFrameOfEveryOpening) {
 TEST_F(Settings, AChosenLanguageSwitchesTheTextsAndBringsTheSettingsBack) {
     click("SettingsPanelActions", "MainUIPanel/Language");
     frames(2);
-    auto* dialog = shown(LanguageDialogUI::PANEL_NAME);
+    auto* dialog = shown("LanguageDialogUI");
     ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(dynamic_cast<LanguageDialogUI*>(dialog), nullptr);
+    EXPECT_NE(std::ranges::find(facade->templatePaths, "NEWUI/LanguageDialogUI"), facade->templatePaths.end())
+        << "a dialog found by its name alone, in the facade's list";
     click(*dialog->object().findChild("MainUIPanel/Grid/Deutschland"));
     frames(2);
     EXPECT_EQ(RuvOruz::cf()->language, std::string("Deutschland"));
@@ -127,7 +130,7 @@ TEST_F(Settings, AChosenLanguageSwitchesTheTextsAndBringsTheSettingsBack) {
     auto* settings = shown("SettingsPanelActions");
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->object().findChild("MainUIPanel/Title")->get<platform::Label>()->text, "Optionen");
-    EXPECT_EQ(KVO::findUI(LanguageDialogUI::PANEL_NAME), nullptr) << "the dialog is destroyed when it closes";
+    EXPECT_EQ(KVO::findUI("LanguageDialogUI"), nullptr) << "the dialog is destroyed when it closes";
     LanguageDialogUI::applyLanguage("English");
 }
 
