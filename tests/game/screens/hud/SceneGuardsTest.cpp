@@ -3,7 +3,7 @@
 #include "platform/scene/ContentLoader.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
-#include "tests/support/SinkLines.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +31,9 @@ struct SceneGuards : testing::Test {
 
 TEST_F(SceneGuards, AMenuOrWorldSceneOpenedWithoutTheGameStartsFromTheBootScene) {
     ASSERT_EQ(RuvOruz::get(), nullptr);
+    // The scene's other parts still wake in that first frame and say what they miss.
+    testing_support::ExpectLog noFacade("no facade for"), noModel("Resource not found: Players/mulver_"),
+        noPlayer("Player doesn't exist");
     for (int scene = 1; scene <= 4; ++scene) {
         SCOPED_TRACE(scene);
         engine.loadScene(scene);
