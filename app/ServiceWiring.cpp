@@ -2,6 +2,7 @@
 
 #include "framework/facade/KVOConsentStep.h"
 #include "game/screens/store/RuvOruzGrants.h"
+#include "game/screens/store/SpecialOfferDialogGUI.h"
 #include "platform/scene/Engine.h"
 #include "services/ads/AdsMgr.h"
 #include "services/ads/AdsPrivacyUI.h"
@@ -30,6 +31,7 @@
 #include "services/native/KVOLibBridge.h"
 #include "services/notifications/KVOLocalNotifications.h"
 #include "services/notifications/LocalNotificationUtils.h"
+#include "services/notifications/NotificationUtils.h"
 
 namespace app {
 namespace {
@@ -85,6 +87,9 @@ ServiceWiring::ServiceWiring(std::shared_ptr<platform::FileSystem> files, const 
     });
     LocalNotificationUtils::setDailyDiamondsAvailable(
         [] { return AdvertiseUtils::canShowAdsFor(AdvertiseUtils::ADS_REWARDS_DAILY); });
+    NotificationUtils::setSpecialOfferDialog([] {
+        if (SpecialOfferDialogGUI* offer = SpecialOfferDialogGUI::create()) offer->onShow();
+    });
 
     gameServices_->setScreenPresenter(
         [this](const platform::LocalGameServices::Screen& screen) { presentGameServicesScreen(screen); });
@@ -135,6 +140,7 @@ ServiceWiring::~ServiceWiring() {
     gameServices_->setScreenPresenter({});
     KVOLibBridge::useLocalHost();
     LocalNotificationUtils::setDailyDiamondsAvailable({});
+    NotificationUtils::setSpecialOfferDialog({});
     KVOLocalNotifications::setNotificationsEnabled({});
     KVOLocalNotifications::setService(nullptr);
     KVOGameServicesPlatform::install(nullptr);

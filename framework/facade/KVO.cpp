@@ -303,7 +303,8 @@ std::string KVO::deviceIdentifier() {
 std::string KVO::generateString() {
     static constexpr std::string_view alphabet = "abcdefghijklmnouqprstxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     std::string device = deviceIdentifier();
-    if (device.empty()) device = "WRONG_UNIQUE_ID";
+    // Without a device identifier the id is the marker itself, which attachID keeps from then on.
+    if (device.empty()) return "WRONG_UNIQUE_ID";
     std::erase_if(device, [](char c) { return c == '-' || c == '.' || c == ',' || c == '_'; });
     const std::string devicePart = device.substr(0, 5);
 

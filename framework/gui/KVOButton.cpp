@@ -90,6 +90,7 @@ void KVOButton::onCreated() {
             if (icoButton) icoButton->color = normalTextColor;
             if (txtButton) txtButton->color = normalTextColor;
         }
+        colourHooks_ = true;
         if (btn) {
             platform::Ref<KVOButton> self(this);
             btn->onPress.add([self](bool state) {
@@ -193,6 +194,10 @@ void KVOButton::onClickIco(platform::SceneObject&) {
     if (!enableAutoColor) return;
     if (icoButton) icoButton->color = normalTextColor;
     if (txtButton) txtButton->color = normalTextColor;
+}
+
+void KVOButton::onPointerClick(const platform::PointerEvent&) {
+    if (colourHooks_) onClickIco(object());
 }
 
 void TulvoButton::onCreated() {

@@ -2,6 +2,7 @@
 
 #include "framework/behaviours/KVOBehaviour.h"
 #include "platform/core/Math.h"
+#include "platform/ui/PointerHandler.h"
 
 #include <functional>
 #include <optional>
@@ -18,7 +19,7 @@ class Widget;
 /// pointer (the button's collider). It replaces the click handlers from code, enables and disables the button
 /// with or without its collider, scales on hover and press, plays the click sound on a press and recolours
 /// its icon and text while pressed or selected. Enabling and disabling work before its create hook has run.
-class KVOButton : public KVOBehaviour {
+class KVOButton : public KVOBehaviour, public platform::PointerHandler {
     MULVER_COMPONENT(KVOButton, KVOBehaviour)
 public:
     bool forceClearButtonColors = false;
@@ -62,6 +63,8 @@ public:
     void onStarted() override;
     void onEnabled() override;
     void onDisabled() override;
+    /// The object's click, heard beside the UI button's own handlers and after them.
+    void onPointerClick(const platform::PointerEvent&) override;
 
 protected:
     /// The button and collider on this object, looked up when not known yet.
@@ -79,6 +82,8 @@ private:
 
     /// The collider state asked for before the UI button's own create hook made its box hittable.
     std::optional<bool> colliderWanted_;
+    /// The icon and text colour steps are hooked: the object had a first child at creation.
+    bool colourHooks_ = false;
 };
 
 /// The close button of panels: leaves the icon and text colours alone and scales its own object.

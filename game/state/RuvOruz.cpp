@@ -97,7 +97,10 @@ struct RuvOruz::SaveFiles final : SaveHost {
     }
 };
 
-RuvOruz::RuvOruz() = default;
+RuvOruz::RuvOruz() {
+    // The settings' language dialog is made by its name alone, as the framework's dialogs are.
+    templatePaths.emplace_back("NEWUI/LanguageDialogUI");
+}
 RuvOruz::~RuvOruz() = default;
 
 void RuvOruz::installHooks(std::shared_ptr<RuvOruzHooks> hooks) { installedHooks() = std::move(hooks); }

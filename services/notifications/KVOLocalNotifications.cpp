@@ -70,10 +70,14 @@ void KVOLocalNotifications::onStarted() {
     if (auto opened = appWasOpenFromNotification()) handleNotificationClicked(*opened, -1);
 }
 
+bool KVOLocalNotifications::areNotificationsEnabled() {
+    const auto& enabled = enabledSetting();
+    return !enabled || enabled();
+}
+
 bool KVOLocalNotifications::canShowNotification() {
     if (!KVO::instance()) return false;
-    const auto& enabled = enabledSetting();
-    if (!enabled || enabled()) return true;
+    if (areNotificationsEnabled()) return true;
     cancelAllNotifications();
     return false;
 }

@@ -83,6 +83,8 @@ public:
     static platform::NotificationService& service();
     /// Whether the player allows notifications; the game installs its setting. Allowed when none is installed.
     static void setNotificationsEnabled(std::function<bool()> enabled);
+    /// The player's setting as installed; asking changes nothing.
+    static bool areNotificationsEnabled();
     /// Forgets that the channel was registered, as a new process would.
     static void resetProcessState();
 

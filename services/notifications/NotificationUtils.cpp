@@ -29,11 +29,9 @@ MulverNotificationType NotificationUtils::stringToNotificationType(const std::st
 }
 
 void NotificationUtils::handlePushType(MulverNotificationType type) {
-    if (!KVO::instance()) return;
+    if (!KVO::instance() || !KVOLocalNotifications::areNotificationsEnabled()) return;
     if (type != MulverNotificationType::SpecialOffersSales && type != MulverNotificationType::DailyFreeDiamondsAds)
         return;
-    KVOLocalNotifications* manager = KVOLocalNotifications::localNotification();
-    if (manager && !manager->canShowNotification()) return;
     if (auto show = specialOfferDialog()) show();
 }
 

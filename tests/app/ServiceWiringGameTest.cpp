@@ -7,6 +7,7 @@
 #include "game/screens/rewards/RewardAchieveGUI.h"
 #include "game/screens/store/RuvOruzGrants.h"
 #include "game/screens/store/ShopIAPAction.h"
+#include "game/screens/store/SpecialOfferDialogGUI.h"
 #include "game/state/EventSpendOn.h"
 #include "platform/services/LocalAdMediation.h"
 #include "platform/ui/Label.h"
@@ -18,6 +19,7 @@
 #include "services/game_services/GenAchievement.h"
 #include "services/game_services/KVOGame.h"
 #include "services/game_services/KVOGameServicesNative.h"
+#include "services/notifications/NotificationUtils.h"
 #include "services/purchases/GCPurchase.h"
 #include "tests/game/screens/ScreensFixture.h"
 #include "tests/support/LogCapture.h"
@@ -211,4 +213,20 @@ TEST_F(Wired, TheGameServiceButtonsOpenAPanelOfUnlocksAndBestScores) {
     ASSERT_EQ(panel->rows.size(), 4u);
     EXPECT_NE(panel->rows[0].find("4321"), std::string::npos) << panel->rows[0];
     EXPECT_NE(panel->rows[1].find('-'), std::string::npos);
+}
+
+TEST_F(Wired, AnOfferPushShowsTheSpecialOfferWhileRemindersAreOn) {
+    facade->setNotificationEnabled(false);
+    NotificationUtils::handlePushType(MulverNotificationType::SpecialOffersSales);
+    frames(2);
+    EXPECT_EQ(KVO::findUI(SpecialOfferDialogGUI::panelName), nullptr);
+
+    facade->setNotificationEnabled(true);
+    NotificationUtils::handlePushType(MulverNotificationType::DailyFreeDiamondsAds);
+    frames(2);
+    KVOGuiPanelInterface* offer = KVO::findUI(SpecialOfferDialogGUI::panelName);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(offer->object().activeInHierarchy());
+    offer->onClickClose();
+    frames(2);
 }

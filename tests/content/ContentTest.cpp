@@ -8,6 +8,7 @@
 #include "game/state/DialogActionsTypes.h"
 #include "game/state/UpgradePartItem.h"
 #include "game/world/cells/MineralType.h"
+#include "game/world/mulver/MulverMove.h"
 #include "platform/graphics/SpriteLibrary.h"
 #include "platform/scene/AssetName.h"
 #include "platform/scene/ContentLoader.h"
@@ -324,5 +325,14 @@ TEST(ContentScenes, EachGameScenesMineralPicturesAreIndexedByCellCode) {
         EXPECT_EQ(at(int(MineralType::mineral_lawa_0)), "hazards/lava_0") << file;
         EXPECT_EQ(at(int(MineralType::mineral_gas_0)), "hazards/gas_0") << file;
         EXPECT_EQ(at(50), "ui/mineral_unknown") << file;
+    }
+}
+
+TEST(ContentModels, EachMulverLevelHasItsModelUnderThePlayersFolder) {
+    ContentLoader loader(contentFolder);
+    for (int level = 0; level < 4; ++level) {
+        const std::string path = "Players/mulver_" + std::to_string(level);
+        ASSERT_TRUE(loader.hasTemplate(path)) << path;
+        EXPECT_NE(loader.prototype(path).get<MulverMove>(), nullptr) << path;
     }
 }

@@ -1,5 +1,6 @@
 #include "game/screens/menu/LanguageDialogUI.h"
 
+#include "framework/gui/KVODialog.h"
 #include "framework/logging/KVOLogController.h"
 #include "game/state/Config.h"
 #include "game/state/RuvOruz.h"
@@ -9,7 +10,7 @@
 MULVER_REGISTER_COMPONENT(LanguageDialogUI)
 
 LanguageDialogUI* LanguageDialogUI::showLanguageDialog() {
-    auto* dialog = KVOGuiPanelInterface::create<LanguageDialogUI>(TEMPLATE_PATH, PANEL_NAME);
+    auto* dialog = KVODialog::CreateViewAsDialog<LanguageDialogUI>(TEMPLATE_PATH);
     if (!dialog) return nullptr;
     dialog->destroyOnHide = true;
     dialog->onShow();

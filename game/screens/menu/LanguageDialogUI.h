@@ -7,8 +7,8 @@
 class LanguageDialogUI : public KVOLanguagePanel {
     MULVER_COMPONENT(LanguageDialogUI, KVOLanguagePanel)
 public:
-    static constexpr const char* TEMPLATE_PATH = "NEWUI/SettingsLanguageUI";
-    static constexpr const char* PANEL_NAME = "SettingsLanguageUI";
+    /// A dialog template, found by its name in the facade's template list.
+    static constexpr const char* TEMPLATE_PATH = "NEWUI/LanguageDialogUI";
 
     static LanguageDialogUI* showLanguageDialog();
     /// The language becomes the configuration's and the table's, the labels refresh and the configuration is saved.

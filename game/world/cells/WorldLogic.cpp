@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <span>
 
 namespace {
@@ -25,6 +26,15 @@ struct PatternBlock {
 void appendBlocks(std::vector<CellOffset>& out, float power, std::span<const PatternBlock> blocks) {
     for (const auto& block : blocks)
         if (power >= block.minPower) out.insert(out.end(), block.offsets.begin(), block.offsets.begin() + block.count);
+}
+
+/// A quotient that fits no 32-bit index (NaN, infinite or too large either way) names no cell: it becomes the
+/// smallest index, outside the stored grid, so that a broken position never reads or writes a stored cell.
+constexpr int NO_CELL = std::numeric_limits<int>::min();
+
+int cellIndex(float quotient) {
+    const bool fits = quotient >= -2147483648.f && quotient < 2147483648.f;
+    return fits ? platform::truncToInt(quotient) : NO_CELL;
 }
 
 } // namespace
@@ -78,13 +88,14 @@ bool WorldLogic::isStone(MineralType fieldType) {
     return fieldType == MineralType::mineral_stone || fieldType == MineralType::mineral_stone_2;
 }
 
-int WorldLogic::worldToFieldX(float worldX, float boxX, float halfBoxX) {
-    return platform::truncToInt(worldX / boxX + halfBoxX);
-}
+int WorldLogic::worldToFieldX(float worldX, float boxX, float halfBoxX) { return cellIndex(worldX / boxX + halfBoxX); }
 
-// World y is negative below the surface while rows grow downwards. Negating before the conversion keeps
-// an overflowing quotient clamped instead of overflowing the negation.
-int WorldLogic::worldToFieldY(float worldY, float boxY) { return platform::truncToInt(-(worldY / boxY)); }
+// World y is negative below the surface while rows grow downwards. The smallest index has no negation and
+// stays itself, so a position that names no cell reads as air above the surface.
+int WorldLogic::worldToFieldY(float worldY, float boxY) {
+    const int row = cellIndex(worldY / boxY);
+    return row == NO_CELL ? NO_CELL : -row;
+}
 
 void WorldLogic::clampTeleportPosition(double& posX, double& posY) {
     // The limits are single-precision values widened, as the teleport list computes them.

@@ -41,6 +41,7 @@ public:
     static bool isProtectedField(std::uint8_t fieldValue);
     static bool isStone(MineralType fieldType);
 
+    /// Cell indices truncated toward zero; a position that fits no 32-bit index gives the smallest integer.
     static int worldToFieldX(float worldX, float boxX, float halfBoxX);
     static int worldToFieldY(float worldY, float boxY);
 

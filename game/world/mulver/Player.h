@@ -40,7 +40,7 @@ enum class PlayerParticleTypes : int { None = -1, DestroyPlayer = 0 };
 /// Content: a scene object with this component. Its `Rigidbody` is made on creation when the object has
 /// none (mass 1.5, fixed rotation, never asleep). Optional fields: `particleGlobalEmitter` (set 0 is the
 /// death explosion), `bossStartStopParticles`, `diggingParticles`, `isImmortal`, and `modelTemplate`, the
-/// resource path to which the Mulver level (0..3) is appended ("World/Mulver" by default).
+/// resource path to which the Mulver level (0..3) is appended ("Players/mulver_" by default).
 class Player : public KVOBehaviour {
     MULVER_COMPONENT(Player, KVOBehaviour)
 public:
@@ -63,7 +63,7 @@ public:
     bool isPlayerImmortal = false;
     platform::Ref<TulvoStartStopParticleScript> diggingParticles;
     int activeLvl = 0;
-    std::string modelTemplate = "World/Mulver";
+    std::string modelTemplate = "Players/mulver_";
 
     static constexpr float MODEL_SCALE = 0.95f;
     static constexpr int START_DELAY_MS = 100;

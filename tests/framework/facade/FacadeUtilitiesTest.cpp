@@ -36,8 +36,18 @@ TEST_F(FacadeUtilities, ANewUserIdIsDevicePartTimePartAndEightRandomCharacters) 
     EXPECT_EQ(id.substr(21).find_first_not_of("abcdefghijklmnouqprstxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"),
               std::string::npos);
 
+    KVO::setDeviceIdSource({});
+}
+
+TEST_F(FacadeUtilities, WithoutADeviceIdentifierTheUserIdIsTheMarkerTextAndIsKept) {
     KVO::setDeviceIdSource([] { return std::string(); });
-    EXPECT_EQ(KVO::generateString().substr(8, 5), "WRONG") << "no device identifier";
+    EXPECT_EQ(KVO::generateString(), "WRONG_UNIQUE_ID");
+    auto& facade = makeFacade(false, [](TestFacade& f) { f.hasConfig = true; });
+    facade.attachID();
+    EXPECT_EQ(facade.userId, "WRONG_UNIQUE_ID");
+    KVO::setDeviceIdSource([] { return std::string("ab-c.d,e_fgh"); });
+    facade.attachID();
+    EXPECT_EQ(facade.userId, "WRONG_UNIQUE_ID") << "longer than five characters: kept from then on";
     KVO::setDeviceIdSource({});
 }
 

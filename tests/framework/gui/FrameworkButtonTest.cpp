@@ -68,6 +68,26 @@ TEST_F(FrameworkButton, PressShrinksWithOneClickSoundAndReleaseFollowsThePointer
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(FrameworkButton, AClickLeavesTheIconAndTextInTheirRestingColour) {
+    // A click handler that tints the caption, as a press would: the click's own colour step comes after it.
+    const Color tint = {1, 0, 0, 1};
+    struct Case {
+        bool autoColor;
+        Color after;
+    };
+    for (const Case c : {Case{true, Color::white()}, Case{false, tint}}) {
+        auto& b = makeButton(c.autoColor ? "Auto" : "Plain");
+        b.enableAutoColor = c.autoColor;
+        Label& caption = *b.object().child(0).get<Label>();
+        b.addOnClickDelegate([&caption, tint] { caption.color = tint; });
+        const Vec2 at = centre(b.object().name());
+        input.pointerDown(at);
+        input.pointerUp(at);
+        EXPECT_EQ(caption.color, c.after) << b.object().name();
+        b.object().setActive(false);
+    }
+}
+
 TEST_F(FrameworkButton, ADisabledBehaviourNeitherScalesNorSounds) {
     auto& b = makeButton("Play");
     b.setEnabled(false);

@@ -57,6 +57,7 @@ TEST_F(Templates, WaitingPanelsAreMadeOnceShownOnceAndRemadeInTheNextScene) {
     EXPECT_TRUE(loading->object().activeSelf());
     EXPECT_EQ(KVO::findUI("LoadingUI"), nullptr) << "the full-screen panel is not registered";
     const std::size_t templates = facade->panelUITemplates.size();
+    const platform::Ref<KVOGuiPanelInterface> firstLoading(loading);
 
     loadNextScene();
     KVO::startLoadingADS();
@@ -65,7 +66,8 @@ TEST_F(Templates, WaitingPanelsAreMadeOnceShownOnceAndRemadeInTheNextScene) {
     ASSERT_NE(ads, nullptr);
     EXPECT_EQ(ads->object().parent(), &root->object());
     ASSERT_NE(KVO::createLoadingViewPanel(), nullptr);
-    EXPECT_NE(KVO::createLoadingViewPanel(), loading) << "the old one died with its scene";
+    // Its memory may be reused by the new one: the reference, not the address, tells that it died.
+    EXPECT_FALSE(firstLoading) << "the old one died with its scene";
     EXPECT_EQ(facade->panelUITemplates.size(), templates) << "templates loaded by path are read once";
     EXPECT_EQ(KVO::loadTemplateIfNeed("NEWUI/LoadingUI"), KVO::loadTemplateIfNeed("NEWUI/LoadingUI"));
 }

@@ -7,6 +7,7 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/Renderer.h"
 #include "platform/ui/Label.h"
+#include "services/ads/AdsPrivacyUI.h"
 #include "services/game_services/GameServicesPanel.h"
 #include "services/game_services/GenAchievement.h"
 #include "services/purchases/GCPurchase.h"
@@ -107,6 +108,11 @@ TEST_F(Look, EveryScreenIsReadableAtTheDesignSizeAndAtFullHd) {
         shoot(confirm->object(), "store-confirm", width, height, confirm->tvProduct.get());
         confirm->onClickCancel();
         EXPECT_EQ(answered, false);
+
+        AdsPrivacyUI* privacy = AdsPrivacyUI::create();
+        privacy->onShow();
+        shoot(privacy->object(), "ads-privacy", width, height);
+        privacy->onClickClose();
 
         SpecialOfferDialogGUI* offer = SpecialOfferDialogGUI::create();
         offer->onShow();

@@ -11,6 +11,8 @@ TEST(AccountSettings, TheContentFileHoldsTheLocalDefaultsAndTheDataFolderOverrid
     platform::test::TemporaryFolder folder;
     const std::string content = std::string(MULVER_SOURCE_CONTENT_DIR) + "/settings/account.json";
     AccountSettings defaults;
+    // The connectivity probe's addresses are named in the content; without them the game counts as online.
+    defaults.otherSections["connectivity"] = {{"checkUrls", platform::Json::array()}};
     // Every page the menus open is named in the content, and none opens anything until it is set.
     defaults.otherSections["menuLinks"] = {{"likeUs", ""},  {"sequel", ""}, {"social1", ""}, {"social2", ""},
                                            {"website", ""}, {"faq", ""},    {"contact", ""}};

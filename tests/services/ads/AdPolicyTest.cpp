@@ -1,5 +1,6 @@
 #include "services/ads/AdPolicy.h"
 #include "platform/services/ServicePreferences.h"
+#include "platform/ui/Button.h"
 #include "services/ads/AdLimitLogic.h"
 #include "services/ads/AdPolicyLogic.h"
 #include "services/ads/AdsMgr.h"
@@ -188,4 +189,29 @@ TEST_F(Policy, TheConsentStepGoesOnAtOnceAndStartsTheAdsOnceTheManagerExists) {
     EXPECT_EQ(AppTrackingLogic::fromNative(7), AppTrackingLogic::AttStatus::notDetermined);
     EXPECT_EQ(AppTrackingLogic::adsTrackingPref(AppTrackingLogic::AttStatus::notDetermined), -1);
     frames(10);
+}
+
+TEST_F(Policy, TheConsentPanelKeepsTheAnswerClosesAndGoesOn) {
+    struct Case {
+        const char* button;
+        bool allowed;
+    };
+    for (const Case c : {Case{"No", false}, Case{"Allow", true}}) {
+        SCOPED_TRACE(c.button);
+        AdsPrivacyUI* panel = AdsPrivacyUI::create();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(AdsPrivacyUI::create(), panel) << "made once";
+        int continued = 0;
+        panel->endDialogPrivacyDelegate = [&] { ++continued; };
+        panel->onShow();
+        frames(10);
+        ASSERT_TRUE(panel->object().activeInHierarchy());
+        platform::SceneObject* button = panel->object().findChild(std::string("MainUIPanel/Buttons/") + c.button);
+        ASSERT_NE(button, nullptr);
+        button->get<platform::Button>()->onClick.invoke();
+        frames(10);
+        EXPECT_EQ(AdsPrivacyUI::isAdsTrackingAllowed(), c.allowed);
+        EXPECT_EQ(continued, 1);
+        EXPECT_FALSE(panel->object().activeInHierarchy());
+    }
 }

@@ -148,3 +148,32 @@ TEST_F(Notifications, OpeningFromANotificationHandsOverItsDataOnce) {
     platform::LocalNotificationService reopened(files, folder / "notifications.json");
     EXPECT_EQ(reopened.scheduled().size(), 1u);
 }
+
+TEST_F(Notifications, APushOpensTheSpecialOfferForTheOfferTypesWhileTheSwitchIsOn) {
+    int shown = 0;
+    NotificationUtils::setSpecialOfferDialog([&] { ++shown; });
+    struct Case {
+        bool withManager, switchOn;
+        int shownForOfferTypes;
+    };
+    // The switch decides, whether or not a notification manager was placed; asking leaves the schedule alone.
+    for (const Case c : {Case{false, true, 2}, Case{false, false, 0}, Case{true, true, 2}, Case{true, false, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.withManager << c.switchOn);
+        if (c.withManager && !manager) create();
+        enabled = true;
+        prefs->setInt("time_LastGameOpen", std::int32_t(at(0, kNoonMs)));
+        if (manager) {
+            manager->onFocused(true);
+            manager->onFocused(false);
+        }
+        const std::size_t scheduled = service->scheduled().size();
+        enabled = c.switchOn;
+        shown = 0;
+        for (auto type : {MulverNotificationType::Unknown, MulverNotificationType::DailyComeBack,
+                          MulverNotificationType::SpecialOffersSales, MulverNotificationType::DailyFreeDiamondsAds})
+            NotificationUtils::handlePushType(type);
+        EXPECT_EQ(shown, c.shownForOfferTypes);
+        EXPECT_EQ(service->scheduled().size(), scheduled);
+    }
+    NotificationUtils::setSpecialOfferDialog({});
+}

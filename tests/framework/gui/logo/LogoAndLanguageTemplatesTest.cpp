@@ -1,4 +1,3 @@
-#include "framework/gui/language/KVOLanguagePanel.h"
 #include "framework/gui/logo/KVOPopupLogoView.h"
 #include "framework/localization/KVOLocalization.h"
 #include "platform/graphics/Camera.h"
@@ -16,8 +15,8 @@ using namespace platform;
 
 namespace {
 
-/// The logo and language templates from content, drawn offscreen; the language dialog with every language the
-/// framework knows, the start-up panel with the four columns of the game's own table.
+/// The logo popup and its language panel from content, drawn offscreen, with the four columns of the game's own
+/// table. (The settings' language dialog is the game's, drawn with the menu.)
 struct LogoTemplates : GuiFixture {
     Renderer renderer;
 
@@ -110,20 +109,4 @@ TEST_F(LogoTemplates, TheLogoShowsItsStatusAndThenTheLanguagePanel) {
     grid.findChild("Russian")->get<Button>()->onClick.invoke();
     EXPECT_EQ(answered, 1);
     EXPECT_FALSE(panel.activeSelf());
-}
-
-TEST_F(LogoTemplates, TheLanguageDialogListsEveryLanguage) {
-    auto& dialogObject = content->instantiate("NEWUI/LanguageDialogUI", &root->object());
-    auto* dialog = dialogObject.get<KVOLanguagePanel>();
-    ASSERT_NE(dialog, nullptr);
-    dialog->onShow();
-    localize(dialogObject);
-    frames(2);
-    auto& grid = *dialogObject.findChild("MainUIPanel/Grid");
-    auto parts = cells(grid, *dialogObject.findChild("MainUIPanel/Title"));
-    EXPECT_EQ(parts.size(), 13u);
-    expectTidy(dialogObject, dialogObject.findChild("MainUIPanel")->get<Widget>()->worldRect(), parts);
-    const Rect close = dialogObject.findChild("MainUIPanel/Close")->get<Widget>()->worldRect();
-    for (auto* part : parts) EXPECT_FALSE(close.overlaps(part->get<Widget>()->worldRect())) << part->name();
-    shoot("language-dialog.png");
 }

@@ -129,6 +129,11 @@ TEST_P(MenuLook, TheTitleScreenAndItsScreensDrawTidily) {
     shoot("rate");
     click("RateGamePanelActions", "MainUIPanel/Close");
     click("SettingsPanelActions", "MainUIPanel/Language");
+    frames(2);
+    auto& languages = shown("LanguageDialogUI")->object();
+    expectReadable(languages);
+    expectApart(languages, {"MainUIPanel/Grid/English", "MainUIPanel/Grid/Deutschland", "MainUIPanel/Grid/Spain",
+                            "MainUIPanel/Grid/Russian", "MainUIPanel/Close"});
     shoot("language");
 
     InfoDialogAction::create()->onShowAs(KVOLoc::Get("info_backpack_hint"), KVOLoc::Get("info_backpack"),

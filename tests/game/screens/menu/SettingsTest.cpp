@@ -95,11 +95,34 @@ TEST_F(Settings, TheShareButtonNeverShowsAndTheSubScreensComeBackToTheSettings) 
     EXPECT_NE(shown("StartActions"), nullptr);
 }
 
+TEST_F(Settings, TheAboutTextStartsAtItsTopFromTheFirstFrameOfEveryOpening) {
+    auto text = [] { return KVO::findUI("AboutMenuActions")->object().findChild("MainUIPanel/Clip/Text"); };
+    click("SettingsPanelActions", "MainUIPanel/About");
+    frames(2);
+    ASSERT_NE(shown("AboutMenuActions"), nullptr);
+    const platform::Vec2 top = text()->localPosition();
+    text()->setLocalPosition(top + platform::Vec2{0, 180}); // read down to the end
+    click("AboutMenuActions", "MainUIPanel/Close");
+    frames(2);
+
+    click("SettingsPanelActions", "MainUIPanel/About");
+    EXPECT_EQ(text()->localPosition(), top) << "reset as it opens, before it draws";
+    text()->setLocalPosition(top + platform::Vec2{0, 40});
+    frame();
+    EXPECT_NE(text()->localPosition(), top);
+    wait(0.2f);
+    EXPECT_EQ(text()->localPosition(), top) << "and once more a moment later";
+    click("AboutMenuActions", "MainUIPanel/Close");
+}
+
 TEST_F(Settings, AChosenLanguageSwitchesTheTextsAndBringsTheSettingsBack) {
     click("SettingsPanelActions", "MainUIPanel/Language");
     frames(2);
-    auto* dialog = shown(LanguageDialogUI::PANEL_NAME);
+    auto* dialog = shown("LanguageDialogUI");
     ASSERT_NE(dialog, nullptr);
+    EXPECT_NE(dynamic_cast<LanguageDialogUI*>(dialog), nullptr);
+    EXPECT_NE(std::ranges::find(facade->templatePaths, "NEWUI/LanguageDialogUI"), facade->templatePaths.end())
+        << "a dialog found by its name alone, in the facade's list";
     click(*dialog->object().findChild("MainUIPanel/Grid/Deutschland"));
     frames(2);
     EXPECT_EQ(RuvOruz::cf()->language, std::string("Deutschland"));
@@ -107,7 +130,7 @@ TEST_F(Settings, AChosenLanguageSwitchesTheTextsAndBringsTheSettingsBack) {
     auto* settings = shown("SettingsPanelActions");
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->object().findChild("MainUIPanel/Title")->get<platform::Label>()->text, "Optionen");
-    EXPECT_EQ(KVO::findUI(LanguageDialogUI::PANEL_NAME), nullptr) << "the dialog is destroyed when it closes";
+    EXPECT_EQ(KVO::findUI("LanguageDialogUI"), nullptr) << "the dialog is destroyed when it closes";
     LanguageDialogUI::applyLanguage("English");
 }
 

@@ -94,9 +94,23 @@ TEST(WorldLogic, WorldUnitsToCells) {
     EXPECT_EQ(WorldLogic::worldToFieldX(1.28f * 10 + 0.7f, 1.28f, 0.5f), 11);
     EXPECT_EQ(WorldLogic::worldToFieldY(-1.28f * 20 - 0.1f, 1.28f), 20);
     EXPECT_EQ(WorldLogic::worldToFieldY(1.f, 1.28f), 0) << "just above the surface truncates toward zero";
-    EXPECT_EQ(WorldLogic::worldToFieldY(std::numeric_limits<float>::quiet_NaN(), 1.28f), 0);
-    EXPECT_EQ(WorldLogic::worldToFieldY(-1e30f, 1.28f), std::numeric_limits<int>::max());
-    EXPECT_EQ(WorldLogic::worldToFieldY(1e30f, 1.28f), std::numeric_limits<int>::min());
+    EXPECT_EQ(WorldLogic::worldToFieldX(-2147483520.f, 1, 0), -2147483520) << "the far end of the range still fits";
+    EXPECT_EQ(WorldLogic::worldToFieldY(2147483520.f, 1), -2147483520);
+}
+
+TEST(WorldLogic, AQuotientThatFitsNoCellIndexIsTheSmallestIntegerAndReadsAsAir) {
+    constexpr int smallest = std::numeric_limits<int>::min();
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    for (const float world : {nan, 1e30f, -1e30f, inf, -inf, 2147483648.f, -2147483904.f}) {
+        SCOPED_TRACE(world);
+        EXPECT_EQ(WorldLogic::worldToFieldX(world, 1, 0), smallest);
+        const int row = WorldLogic::worldToFieldY(world, 1);
+        EXPECT_EQ(row, smallest) << "its negation does not exist and stays the smallest";
+        // Never a stored cell: above the surface, where every column is air.
+        EXPECT_EQ(WorldLogic::tryGetFixedField(50, row), MineralType::mineralNone);
+    }
+    EXPECT_EQ(WorldLogic::worldToFieldY(-1e30f, 1.28f), smallest) << "far below the world: air, not rock";
+    EXPECT_EQ(WorldLogic::worldToFieldX(nan, 1.28f, 0.5f), smallest) << "not the first column";
 }
 
 TEST(WorldLogic, TeleportClampKeepsTheWidenedSinglePrecisionConstants) {
