@@ -152,11 +152,20 @@ void LocalStore::deliverPending() {
 }
 
 void LocalStore::restoreTransactions(std::function<void(bool ok, const std::string& message)> done) {
-    later(1, [this, done = std::move(done)] {
-        for (const StoreProductDefinition& def : std::vector(products_))
-            if (def.type == StoreProductType::NonConsumable && owned_.contains(def.id) && listener_)
-                listener_->processPurchase(def.id, "restore-" + def.id);
-        if (done) done(true, "");
+    if (restoreBehaviour.answer == Answer::Silent) return;
+    const bool ok = restoreBehaviour.answer == Answer::Succeed;
+    later(restoreBehaviour.delayFrames, [this, ok, done = std::move(done)] {
+        if (ok)
+            for (const StoreProductDefinition& def : std::vector(products_))
+                if (def.type == StoreProductType::NonConsumable && owned_.contains(def.id) && listener_) {
+                    // As a delivery does, a handler that fails on one product leaves the rest to come.
+                    try {
+                        listener_->processPurchase(def.id, "restore-" + def.id);
+                    } catch (const std::exception& error) {
+                        logWarning(std::string("A restored purchase was not applied after an error: ") + error.what());
+                    }
+                }
+        if (done) done(ok, ok ? "" : "the local store could not restore");
     });
 }
 

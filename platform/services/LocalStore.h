@@ -30,6 +30,8 @@ public:
     StandInBehaviour initBehaviour;
     /// After the player confirmed. Fail: the payment is declined. Silent: no answer, the purchase hangs.
     StandInBehaviour purchaseBehaviour;
+    /// Fail: the restore ends having handed nothing over. Silent: it never ends.
+    StandInBehaviour restoreBehaviour;
     /// Without one every purchase is confirmed in the next frame.
     void setConfirmer(Confirmer confirmer) { confirmer_ = std::move(confirmer); }
 

@@ -241,6 +241,7 @@ void KVOStore::onPurchaseFailed(const std::optional<std::string>& productId, pla
 
 void KVOStore::restore(PurchaseHandler handler, std::function<void()> done) {
     onRestoreDone = std::move(done);
+    const std::uint64_t number = ++restoreNumber_;
     if (!isInitialized()) {
         callRestoreDone();
         return;
@@ -252,13 +253,21 @@ void KVOStore::restore(PurchaseHandler handler, std::function<void()> done) {
             callRestoreDone();
             return;
         }
-        service().restoreTransactions([self = platform::Ref<KVOStore>(this)](bool, const std::string&) {
-            if (KVOStore* live = self.get()) live->callRestoreDone();
+        service().restoreTransactions([self = platform::Ref<KVOStore>(this), number](bool, const std::string&) {
+            if (KVOStore* live = self.get(); live && live->restoreNumber_ == number) live->callRestoreDone();
         });
     } catch (...) {
         KVOLogController::logexc(std::current_exception(), "KVOStore.restore");
         callRestoreDone();
     }
+}
+
+void KVOStore::abandonRestore() {
+    if (!onRestoreDone) return;
+    ++restoreNumber_;
+    onRestoreDone = {};
+    onPurchase = {};
+    pendingBuyId.reset();
 }
 
 void KVOStore::callRestoreDone() {
