@@ -67,7 +67,8 @@ platform::StoreService& KVOStore::service() {
     if (!installed()) {
         auto local = std::make_shared<platform::LocalStore>(
             KVOFilesUtils::fileSystem(), KVOConst::gameSavePath.empty() ? "" : KVOConst::gameSavePath + "store.json",
-            [](std::function<void()> call) { KVO::runOnMain(std::move(call)); }, GenPurchase::localPrices());
+            [](std::function<void()> call) { KVO::runOnMain(std::move(call)); }, GenPurchase::localPrices(),
+            GenPurchase::localTitles());
         local->setConfirmer(StoreConfirmPanel::present);
         installed() = std::move(local);
     }

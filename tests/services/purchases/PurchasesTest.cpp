@@ -34,7 +34,7 @@ struct Purchases : MonetisationFixture {
     void start() {
         local = std::make_shared<platform::LocalStore>(
             files, storeFile, [](std::function<void()> call) { KVO::runOnMain(std::move(call)); },
-            GenPurchase::localPrices());
+            GenPurchase::localPrices(), GenPurchase::localTitles());
         local->setConfirmer(
             [this](const platform::StoreProduct&, std::function<void(bool)> answer) { confirm = std::move(answer); });
         KVOStore::setService(local);
@@ -324,6 +324,8 @@ TEST_F(Purchases, TheLocalStoreAsksInADialogThatChargesNothing) {
     auto* panel = dynamic_cast<StoreConfirmPanel*>(KVO::findUI(StoreConfirmPanel::panelName));
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->object().activeSelf());
+    // The product by its name and price, as a store lists it, never by its id.
+    EXPECT_EQ(panel->tvProduct->text, "1,300 Diamonds");
     EXPECT_EQ(panel->tvPrice->text, "26.00 €");
     KVOGuiPanelInterface* waiting = KVO::findUI("LoadingIAP");
     ASSERT_TRUE(waiting && waiting->object().activeSelf());
