@@ -392,3 +392,34 @@ TEST_F(Ads, TheStandInShowsAPlaceholderThatCountsDown) {
     advance(5.5f);
     EXPECT_EQ(answers.values, (std::vector<bool>{false, true}));
 }
+
+TEST_F(Ads, AnAdTheWatchdogEndedThatClosesLateLeavesTheNextAdAlone) {
+    startAndLoad();
+    clock->advance(240'000);
+    int ends = 0;
+    ads->showInterstitialAds(
+        AdId::DefaultInterstitial, [&] { ++ends; }, "Int_Shop");
+    frames(2);
+    ASSERT_TRUE(onScreen);
+    {
+        testing_support::ExpectLog stuck("Ad never reported closing");
+        advance(181);
+    }
+    ASSERT_EQ(ends, 1);
+    auto late = std::exchange(onScreen, {});
+
+    // The next ad is asked for before the network reports the stuck one closed.
+    ads->adapter()->keepAdsLoaded();
+    frames(3);
+    clock->advance(240'000);
+    ads->showInterstitialAds(
+        AdId::DefaultInterstitial, [&] { ++ends; }, "Int_Shop");
+    late(Outcome::Finished);
+    frames(3);
+    EXPECT_EQ(ends, 1) << "the stuck ad's close is not the next ad's";
+    ASSERT_TRUE(onScreen);
+    EXPECT_TRUE(KVOAdsMgr::isAdsOpen());
+    onScreen(Outcome::Finished);
+    frames(3);
+    EXPECT_EQ(ends, 2);
+}
