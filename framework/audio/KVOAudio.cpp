@@ -1,6 +1,7 @@
 #include "framework/audio/KVOAudio.h"
 
 #include "framework/logging/KVOLogController.h"
+#include "platform/core/Log.h"
 #include "platform/scene/Engine.h"
 
 #include <algorithm>
@@ -59,7 +60,11 @@ bool KVOAudio::play(std::string_view name) {
     if (name.empty()) return false;
     auto found = groups.find(name);
     if (found == groups.end() || found->second.variations.empty()) {
-        KVOLogController::logw("KVOAudio: no sound group '" + std::string(name) + "'");
+        // A content fault, reported in every build; without a library its absence was reported already.
+        if (groups.empty())
+            KVOLogController::logw("KVOAudio: no sound group '" + std::string(name) + "'");
+        else
+            platform::logError("KVOAudio: no sound group '" + std::string(name) + "'");
         return false;
     }
     const KVOAudioLibrary::Group& group = found->second;

@@ -4,6 +4,7 @@
 #include "framework/localization/KVOTextResources.h"
 #include "framework/logging/KVOConst.h"
 #include "framework/logging/KVOLogController.h"
+#include "platform/core/Log.h"
 #include "platform/ui/Label.h"
 
 #include <algorithm>
@@ -33,10 +34,13 @@ void KVOLocalization::load(std::vector<std::uint8_t> source) {
         return;
     }
 
-    // Labels whose text is a key of the table show its text in the selected language.
+    // Labels whose text is a key of the table show its text in the selected language; one whose text reads
+    // as a key the table lacks would show that key.
     platform::Label::setTextLookup([](std::string_view text) -> std::optional<std::string> {
-        if (!HasKey(text)) return std::nullopt;
-        return Get(text);
+        if (HasKey(text)) return Get(text);
+        if (readsAsKey(text) && mReportedMissing.emplace(text).second)
+            platform::logError("Localization: no text for the key \"" + std::string(text) + "\" of a label");
+        return std::nullopt;
     });
 
     std::vector<std::string> newLanguages;
@@ -116,11 +120,30 @@ std::string KVOLocalization::Get(std::string_view key) {
         if (mLanguageIndex == -1) return {};
     }
     const auto entry = mDictionary.find(std::string(key));
-    if (entry == mDictionary.end()) return std::string(key);
+    if (entry == mDictionary.end()) {
+        if (mReportedMissing.emplace(key).second)
+            platform::logError("Localization: no text for the key \"" + std::string(key) + "\"");
+        return std::string(key);
+    }
     const std::vector<std::string>& texts = entry->second;
     const auto column = std::size_t(mLanguageIndex);
     if (column < texts.size() && !texts[column].empty()) return texts[column];
     return texts.empty() ? std::string() : texts.front();
+}
+
+bool KVOLocalization::readsAsKey(std::string_view text) {
+    if (text.empty() || text.front() < 'a' || text.front() > 'z') return false;
+    bool joined = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '_' || c == '.') {
+            if (i + 1 < text.size() && (text[i + 1] == '_' || text[i + 1] == '.')) return false;
+            joined = true;
+        } else if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) {
+            return false;
+        }
+    }
+    return joined && text.back() != '.';
 }
 
 bool KVOLocalization::HasKey(std::string_view key) { return mDictionary.contains(std::string(key)); }
@@ -134,4 +157,5 @@ void KVOLocalization::clear() {
     mDictionary.clear();
     mLanguage.reset();
     mLanguageIndex = -1;
+    mReportedMissing.clear();
 }

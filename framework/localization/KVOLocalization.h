@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,12 +23,15 @@ public:
     static void Set(const std::string& key);
     /// Stores the name only; the column stays until the next selection.
     static void changeLanugage(const std::string& key);
-    /// The key's text in the selected language, else in the first; the key itself when the table lacks it;
-    /// "" for an empty key or an empty table.
+    /// The key's text in the selected language, else in the first; the key itself, and an error line once per
+    /// key, when the table lacks it; "" for an empty key or an empty table. Ask `HasKey` first where a text
+    /// may not be a key.
     static std::string Get(std::string_view key);
     static bool HasLanguage(std::string_view languageName);
     /// Whether the table has a row for the key.
     static bool HasKey(std::string_view key);
+    /// Lower-case words and digits joined by "_" or ".", as "menu_play": a text that would be a key.
+    static bool readsAsKey(std::string_view text);
 
     using LanguageIndices = std::map<std::string, int, std::less<>>;
     /// `newLanguages` is empty on a first load; on a merge it names the columns of the merged table.
@@ -50,4 +54,5 @@ private:
     static inline std::unordered_map<std::string, std::vector<std::string>> mDictionary;
     static inline std::optional<std::string> mLanguage;
     static inline int mLanguageIndex = -1;
+    static inline std::set<std::string, std::less<>> mReportedMissing;
 };

@@ -1,5 +1,6 @@
 #include "platform/graphics/SpriteLibrary.h"
 
+#include "platform/core/Log.h"
 #include "platform/graphics/SpriteAsset.h"
 #include "platform/scene/FieldTraits.h"
 
@@ -65,6 +66,15 @@ bool SpriteLibrary::exists(std::string_view name) const {
 
 Sprite SpriteLibrary::find(std::string_view name) {
     if (auto found = sprites_.find(name); found != sprites_.end()) return found->second;
+    Sprite sprite = read(name);
+    if (sprite)
+        sprites_.emplace(std::string(name), sprite);
+    else if (!name.empty() && reportedMissing_.emplace(name).second)
+        logError("unknown sprite \"" + std::string(name) + "\"");
+    return sprite;
+}
+
+Sprite SpriteLibrary::read(std::string_view name) const {
     if (!validName(name)) return {};
     std::ifstream file(root_ / (std::string(name) + ".svg"), std::ios::binary);
     if (!file) return {};
@@ -94,12 +104,11 @@ Sprite SpriteLibrary::find(std::string_view name) {
 
     Sprite sprite;
     sprite.asset_ = std::move(asset);
-    sprites_.emplace(std::string(name), sprite);
     return sprite;
 }
 
 Sprite SpriteLibrary::get(std::string_view name) {
-    Sprite sprite = find(name);
+    Sprite sprite = exists(name) ? find(name) : Sprite();
     if (!sprite) throw ContentError("unknown sprite \"" + std::string(name) + "\"");
     return sprite;
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,8 @@ public:
 
     const std::filesystem::path& root() const { return root_; }
     bool exists(std::string_view name) const;
-    /// The sprite, or an empty one when there is no such file (or it is not a readable SVG).
+    /// The sprite, or an empty one and an error line, once per name, when there is no such file (or it is not a
+    /// readable SVG). Ask `exists` first where a sprite may be missing.
     Sprite find(std::string_view name);
     /// The sprite, or a ContentError naming it.
     Sprite get(std::string_view name);
@@ -36,8 +38,11 @@ public:
     void trimTextures();
 
 private:
+    Sprite read(std::string_view name) const;
+
     std::filesystem::path root_;
     std::map<std::string, Sprite, std::less<>> sprites_;
+    std::set<std::string, std::less<>> reportedMissing_;
     SpriteLibrary* previous_ = nullptr;
 };
 

@@ -14,8 +14,10 @@ using Answer = StandInBehaviour::Answer;
 
 } // namespace
 
-LocalStore::LocalStore(FileSystem& files, std::string path, PostToMain post, std::map<std::string, std::string> prices)
-    : files_(files), path_(std::move(path)), post_(std::move(post)), prices_(std::move(prices)) {
+LocalStore::LocalStore(FileSystem& files, std::string path, PostToMain post, std::map<std::string, std::string> prices,
+                       std::map<std::string, std::string> titles)
+    : files_(files), path_(std::move(path)), post_(std::move(post)), prices_(std::move(prices)),
+      titles_(std::move(titles)) {
     load();
 }
 
@@ -67,11 +69,12 @@ const StoreProductDefinition* LocalStore::definition(const std::string& id) cons
 std::optional<StoreProduct> LocalStore::product(const std::string& id) const {
     const StoreProductDefinition* def = definition(id);
     if (!initialized_ || !def) return std::nullopt;
-    StoreProduct product{def->id, def->type, false, false, {}};
+    StoreProduct product{def->id, def->type, false, false, {}, {}};
     if (const auto price = prices_.find(id); price != prices_.end()) {
         product.availableToPurchase = true;
         product.localizedPrice = price->second;
     }
+    if (const auto title = titles_.find(id); title != titles_.end()) product.localizedTitle = title->second;
     product.hasReceipt = def->type == StoreProductType::NonConsumable && owned_.contains(id);
     return product;
 }
@@ -152,11 +155,20 @@ void LocalStore::deliverPending() {
 }
 
 void LocalStore::restoreTransactions(std::function<void(bool ok, const std::string& message)> done) {
-    later(1, [this, done = std::move(done)] {
-        for (const StoreProductDefinition& def : std::vector(products_))
-            if (def.type == StoreProductType::NonConsumable && owned_.contains(def.id) && listener_)
-                listener_->processPurchase(def.id, "restore-" + def.id);
-        if (done) done(true, "");
+    if (restoreBehaviour.answer == Answer::Silent) return;
+    const bool ok = restoreBehaviour.answer == Answer::Succeed;
+    later(restoreBehaviour.delayFrames, [this, ok, done = std::move(done)] {
+        if (ok)
+            for (const StoreProductDefinition& def : std::vector(products_))
+                if (def.type == StoreProductType::NonConsumable && owned_.contains(def.id) && listener_) {
+                    // As a delivery does, a handler that fails on one product leaves the rest to come.
+                    try {
+                        listener_->processPurchase(def.id, "restore-" + def.id);
+                    } catch (const std::exception& error) {
+                        logWarning(std::string("A restored purchase was not applied after an error: ") + error.what());
+                    }
+                }
+        if (done) done(ok, ok ? "" : "the local store could not restore");
     });
 }
 

@@ -22,14 +22,18 @@ public:
     /// Asks the player to confirm a purchase; `answer` once with whether to buy.
     using Confirmer = std::function<void(const StoreProduct&, std::function<void(bool buy)> answer)>;
 
-    /// `prices`: product id to its price text; a product without one is not available to purchase.
-    LocalStore(FileSystem& files, std::string path, PostToMain post, std::map<std::string, std::string> prices);
+    /// `prices`: product id to its price text; a product without one is not available to purchase. `titles`:
+    /// product id to the name the store lists it under.
+    LocalStore(FileSystem& files, std::string path, PostToMain post, std::map<std::string, std::string> prices,
+               std::map<std::string, std::string> titles = {});
     ~LocalStore() override;
 
     /// Fail: the store refuses to initialise. Silent: no answer.
     StandInBehaviour initBehaviour;
     /// After the player confirmed. Fail: the payment is declined. Silent: no answer, the purchase hangs.
     StandInBehaviour purchaseBehaviour;
+    /// Fail: the restore ends having handed nothing over. Silent: it never ends.
+    StandInBehaviour restoreBehaviour;
     /// Without one every purchase is confirmed in the next frame.
     void setConfirmer(Confirmer confirmer) { confirmer_ = std::move(confirmer); }
 
@@ -67,6 +71,7 @@ private:
     std::string path_;
     PostToMain post_;
     std::map<std::string, std::string> prices_;
+    std::map<std::string, std::string> titles_;
     Confirmer confirmer_;
     StoreListener* listener_ = nullptr;
     std::vector<StoreProductDefinition> products_;

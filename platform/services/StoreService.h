@@ -23,6 +23,8 @@ struct StoreProduct {
     /// The player owns it (non-consumables only).
     bool hasReceipt = false;
     std::string localizedPrice;
+    /// The product's name as the store lists it.
+    std::string localizedTitle;
 };
 
 enum class StoreFailure {

@@ -34,6 +34,8 @@ public:
     virtual bool onShowRewardAds(std::int32_t /*ID*/, const std::string& /*placement*/) { return false; }
     /// True when the network had granted the reward of the stuck ad.
     virtual bool onStuckRewardAdEnded() { return false; }
+    /// The manager ended an interstitial without its close.
+    virtual void onStuckInterstitialAdEnded() {}
     virtual void keepAdsLoaded() {}
     virtual void createBanner(std::int32_t /*ID*/) {}
     virtual void showBanner(std::int32_t /*ID*/) {}

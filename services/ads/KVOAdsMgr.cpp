@@ -173,6 +173,7 @@ void KVOAdsMgr::endOpenAd() {
         const bool success = mobileAds && mobileAds->onStuckRewardAdEnded();
         closeRewardsAdsAndCallDelegates(showingAdID, success, std::exchange(rewardEndAdsDelegate, {}));
     } else {
+        if (mobileAds) mobileAds->onStuckInterstitialAdEnded();
         closeInterstitialAdsAndCallDelegates(showingAdID, std::exchange(interstitialEndAdsDelegate, {}));
     }
 }

@@ -177,6 +177,7 @@ bool MediationTulvoAds::onShowRewardAds(std::int32_t ID, const std::string& plac
 }
 
 bool MediationTulvoAds::onStuckRewardAdEnded() {
+    ++lateRewardCloses;
     isWaitingForLateReward = false;
     wasClosedWithoutReward = !rewardAchievedForUser;
     return rewardAchievedForUser;
@@ -269,8 +270,24 @@ void MediationTulvoAds::onAdLoadFailed(AdUnitKind kind, const std::string& unit,
     }
 }
 
+bool MediationTulvoAds::takeLateClose(AdUnitKind kind, std::int32_t ID) {
+    int& owed = kind == AdUnitKind::Rewarded ? lateRewardCloses : lateInterstitialCloses;
+    const KVOAdsMgr* manager = adsMgr();
+    if (owed == 0 || (manager && manager->showTracker.isShowing && manager->showTracker.isDisplayed)) return false;
+    --owed;
+    KVOLogController::logi("The late close of an ad already ended: " + std::to_string(ID));
+    getLoadTracker(ID).onAdFinished();
+    if (kind == AdUnitKind::Rewarded)
+        requestRewardAds(ID);
+    else
+        requestInterstitialAds(ID);
+    return true;
+}
+
 void MediationTulvoAds::onAdDisplayed(AdUnitKind kind, const std::string&, const platform::AdInfo&) {
     if (kind == AdUnitKind::Banner) return;
+    // From now on a close of this kind is the one on screen.
+    (kind == AdUnitKind::Rewarded ? lateRewardCloses : lateInterstitialCloses) = 0;
     if (KVOAdsMgr* manager = adsMgr()) manager->onAdDisplayed();
 }
 
@@ -290,6 +307,7 @@ void MediationTulvoAds::onAdDisplayFailed(AdUnitKind kind, const std::string& un
 
 void MediationTulvoAds::onAdHidden(AdUnitKind kind, const std::string& unit, const platform::AdInfo&) {
     const std::int32_t ID = getAdID(unit);
+    if (kind != AdUnitKind::Banner && takeLateClose(kind, ID)) return;
     if (kind == AdUnitKind::Interstitial) {
         interstitialCloseEvent(ID);
         requestInterstitialAds(ID);

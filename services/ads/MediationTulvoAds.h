@@ -48,6 +48,7 @@ public:
     bool onShowInterstitialAds(std::int32_t ID, const std::string& placement) override;
     bool onShowRewardAds(std::int32_t ID, const std::string& placement) override;
     bool onStuckRewardAdEnded() override;
+    void onStuckInterstitialAdEnded() override { ++lateInterstitialCloses; }
     void keepAdsLoaded() override;
     void createBanner(std::int32_t ID) override;
     void showBanner(std::int32_t ID) override;
@@ -76,6 +77,10 @@ public:
     bool isWaitingForLateReward = false;
     std::int32_t lateRewardAdID = 0;
     bool wasClosedWithoutReward = false;
+    /// Closes still owed by ads the manager ended without them, by kind. Such a close that comes while no ad
+    /// of the manager's is on screen is that earlier ad's, and ends nothing.
+    int lateInterstitialCloses = 0;
+    int lateRewardCloses = 0;
     bool wasInitStarted = false;
     double initStartedAt = 0;
     ALBannerGameState bannerStatus = ALBannerGameState::BANNER_UKNOWN;
@@ -94,6 +99,9 @@ private:
     void onRewardReceived(const std::string& unit, const platform::AdReward& reward, const platform::AdInfo&) override;
 
     std::string errorText(const std::optional<platform::AdErrorInfo>& error) const;
+    /// True when a close of that kind belongs to an ad the manager already ended; it then only makes way for
+    /// the next load.
+    bool takeLateClose(platform::AdUnitKind kind, std::int32_t ID);
 
     /// Read by delayed and queued calls: they do nothing once the adapter is gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -35,7 +35,7 @@ void KVOPurchase::onCreated() {
     KVOWaitingPanel::setHooks("purchase", {{}, [] {
                                                KVOPurchase* live = get();
                                                if (live && live->delFinishBuying)
-                                                   live->finishBuyingWithState(KVOPurchaseResponse::FailedOrCancel);
+                                                   live->endWithoutAnswer();
                                                else
                                                    KVO::stopLoadingIAP();
                                            }});
@@ -94,6 +94,7 @@ void KVOPurchase::recheckPurchase() {
 }
 
 void KVOPurchase::keepRequest(Done done) {
+    if (KVOStore* store = KVOStore::existing()) store->abandonRestore();
     if (auto waiting = std::exchange(delFinishBuying, {}))
         KVO::runOnMain([waiting = std::move(waiting)] { waiting(KVOPurchaseResponse::FailedOrCancel); });
     delFinishBuying = std::move(done);
@@ -102,8 +103,13 @@ void KVOPurchase::keepRequest(Done done) {
         KVOPurchase* live = self.get();
         if (!live || live->requestNumber_ != request || !live->delFinishBuying) return;
         KVOLogController::logw("The store did not answer in time; the request ends as not bought");
-        live->finishBuyingWithState(KVOPurchaseResponse::FailedOrCancel);
+        live->endWithoutAnswer();
     });
+}
+
+void KVOPurchase::endWithoutAnswer() {
+    if (KVOStore* store = KVOStore::existing()) store->abandonRestore();
+    finishBuyingWithState(KVOPurchaseResponse::FailedOrCancel);
 }
 
 bool KVOPurchase::connectedOrFail() {
@@ -124,7 +130,9 @@ void KVOPurchase::onPurchaseItem(const std::string& ski, Done done) {
     }
     KVO::startLoadingIAP();
     KVOLogController::logi("Start buying: " + ski);
-    KVOThread::onPostStart(this, STORE_CALL_DELAY_MS, [this, ski] {
+    KVOThread::onPostStart(this, STORE_CALL_DELAY_MS, [this, ski, request = requestNumber_] {
+        // A request that a newer one replaced meanwhile never reaches the store.
+        if (requestNumber_ != request) return;
         try {
             KVOStore::get().buy(ski, [self = platform::Ref<KVOPurchase>(this)](bool ok, const std::string& message,
                                                                                std::optional<std::string> id) {
@@ -169,7 +177,8 @@ void KVOPurchase::onRestorePurchase(Done done) {
     keepRequest(std::move(done));
     if (!connectedOrFail()) return;
     KVO::startLoadingIAP();
-    KVOThread::onPostStart(this, STORE_CALL_DELAY_MS, [this] {
+    KVOThread::onPostStart(this, STORE_CALL_DELAY_MS, [this, request = requestNumber_] {
+        if (requestNumber_ != request) return;
         auto self = platform::Ref<KVOPurchase>(this);
         try {
             KVOStore::get().restore(

@@ -56,6 +56,9 @@ private:
     /// Keeps the callback of a new request. One still waiting is answered as not bought first, so that every
     /// request ends once, and a store that stays silent ends the request after the timeout.
     void keepRequest(Done done);
+    /// Ends the running request as not bought before the store answered it; a restore still running in the
+    /// store ends there too, so that later answers are not taken for part of it.
+    void endWithoutAnswer();
     /// Without a store connection the request ends as failed and the connection is started again: false.
     bool connectedOrFail();
     void onStoreInitialized(bool ok, const std::string& message);

@@ -3,6 +3,7 @@
 #include "framework/utils/KVOUtils.h"
 #include "services/analytics/GameEvents.h"
 #include "services/game_services/KVOGame.h"
+#include "services/purchases/PurchaseLogic.h"
 
 #include <fmt/format.h>
 
@@ -31,4 +32,28 @@ std::map<std::string, std::string> GenPurchase::localPrices() {
         prices[item.SKI()] = fmt::format("{:.2f} €", found == euros.end() ? 4.99 : found->second);
     }
     return prices;
+}
+
+namespace {
+
+/// 35000 as "35,000".
+std::string grouped(std::int64_t amount) {
+    std::string digits = std::to_string(amount);
+    for (auto at = std::ptrdiff_t(digits.size()) - 3; at > 0; at -= 3) digits.insert(std::size_t(at), ",");
+    return digits;
+}
+
+} // namespace
+
+std::map<std::string, std::string> GenPurchase::localTitles() {
+    std::map<std::string, std::string> titles;
+    for (const KVOPurchaseItem& item : productList()) {
+        const std::string& id = item.SKI();
+        const PurchaseReward reward = PurchaseLogic::getReward(id);
+        std::string title = reward.removesAds || PurchaseLogic::isAdsRemoval(id) ? "Remove Ads" : "";
+        if (reward.diamonds > 0) title = grouped(reward.diamonds) + " Diamonds";
+        if (reward.money > 0) title = "Special Pack: " + title + " + " + grouped(reward.money) + " Cash";
+        titles[id] = title;
+    }
+    return titles;
 }

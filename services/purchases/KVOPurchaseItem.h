@@ -27,4 +27,6 @@ struct GenPurchase {
     static std::vector<KVOPurchaseItem> productList();
     /// The local store's price of each product.
     static std::map<std::string, std::string> localPrices();
+    /// The local store's name of each product: what it gives, as "1,300 Diamonds".
+    static std::map<std::string, std::string> localTitles();
 };

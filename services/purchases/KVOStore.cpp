@@ -67,7 +67,8 @@ platform::StoreService& KVOStore::service() {
     if (!installed()) {
         auto local = std::make_shared<platform::LocalStore>(
             KVOFilesUtils::fileSystem(), KVOConst::gameSavePath.empty() ? "" : KVOConst::gameSavePath + "store.json",
-            [](std::function<void()> call) { KVO::runOnMain(std::move(call)); }, GenPurchase::localPrices());
+            [](std::function<void()> call) { KVO::runOnMain(std::move(call)); }, GenPurchase::localPrices(),
+            GenPurchase::localTitles());
         local->setConfirmer(StoreConfirmPanel::present);
         installed() = std::move(local);
     }
@@ -241,6 +242,7 @@ void KVOStore::onPurchaseFailed(const std::optional<std::string>& productId, pla
 
 void KVOStore::restore(PurchaseHandler handler, std::function<void()> done) {
     onRestoreDone = std::move(done);
+    const std::uint64_t number = ++restoreNumber_;
     if (!isInitialized()) {
         callRestoreDone();
         return;
@@ -252,13 +254,21 @@ void KVOStore::restore(PurchaseHandler handler, std::function<void()> done) {
             callRestoreDone();
             return;
         }
-        service().restoreTransactions([self = platform::Ref<KVOStore>(this)](bool, const std::string&) {
-            if (KVOStore* live = self.get()) live->callRestoreDone();
+        service().restoreTransactions([self = platform::Ref<KVOStore>(this), number](bool, const std::string&) {
+            if (KVOStore* live = self.get(); live && live->restoreNumber_ == number) live->callRestoreDone();
         });
     } catch (...) {
         KVOLogController::logexc(std::current_exception(), "KVOStore.restore");
         callRestoreDone();
     }
+}
+
+void KVOStore::abandonRestore() {
+    if (!onRestoreDone) return;
+    ++restoreNumber_;
+    onRestoreDone = {};
+    onPurchase = {};
+    pendingBuyId.reset();
 }
 
 void KVOStore::callRestoreDone() {

@@ -4,6 +4,7 @@
 #include "platform/services/StoreService.h"
 #include "services/purchases/KVOPurchaseItem.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -47,6 +48,9 @@ public:
     void setPurchaseHandler(PurchaseHandler handler) { deliveryHandler = std::move(handler); }
     void buy(const std::string& storeId, PurchaseHandler handler);
     void restore(PurchaseHandler handler, std::function<void()> done);
+    /// Ends a running restore without its done, for a request that ended before the store answered: the
+    /// service's late end of it is ignored, and later answers are routed as if no restore ran.
+    void abandonRestore();
     bool isActive(const std::string& storeId) const { return active.contains(storeId); }
     /// Null when the service had no price or the product was not available at initialisation.
     std::optional<std::string> localizedPrice(const std::string& storeId) const;
@@ -87,4 +91,6 @@ private:
     void rememberDelivered(const std::string& transactionId);
 
     std::unique_ptr<Listener> listener_;
+    /// Counts restores, so that the service's end of an abandoned one does not end the next.
+    std::uint64_t restoreNumber_ = 0;
 };

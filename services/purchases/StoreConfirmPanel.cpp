@@ -20,7 +20,7 @@ void StoreConfirmPanel::present(const platform::StoreProduct& product, std::func
     }
     panel->end(false);
     panel->answer_ = std::move(answer);
-    if (platform::Label* label = panel->tvProduct.get()) label->setText(product.id);
+    if (platform::Label* label = panel->tvProduct.get()) label->setText(product.localizedTitle);
     if (platform::Label* label = panel->tvPrice.get()) label->setText(product.localizedPrice);
     if (!std::exchange(panel->raised_, true)) StandInOverlay::raise(panel->object());
     panel->onShow();

@@ -53,6 +53,12 @@ fs::path runDriveScript(const std::string& name, app::TemporaryFolder& scratch, 
     environment["MULVER_CONTENT_DIR"] = std::string(MULVER_SOURCE_CONTENT_DIR);
     const auto run = runProgram(builtProgram("mulver-drive"), arguments, environment, timeLimit);
     EXPECT_EQ(run.code, 0) << run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000 : 0);
+    // A sprite, sound or text the game asked for by a name that content lacks.
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);)
+        for (const char* missing :
+             {"unknown sprite \"", "KVOAudio: no sound group", "Localization: no text for the key"})
+            if (line.find(missing) != std::string::npos) ADD_FAILURE() << name << ": " << line;
     return scratch.path();
 }
 

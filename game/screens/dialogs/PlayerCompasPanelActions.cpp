@@ -27,5 +27,5 @@ void PlayerCompasPanelActions::enableBaseToBuildCompas() {
 }
 
 void PlayerCompasPanelActions::onClickedInfo() {
-    GameScreenServices::get().showInfo("info_compas_hint", "info_compas_title", "ui/compass");
+    GameScreenServices::get().showInfo("info_compas_hint", "info_compas_title", "hud/icon_compass");
 }

@@ -66,8 +66,12 @@ TEST_F(Audio, GroupsPlayByNameAndMisnamedOnesWarn) {
 
     EXPECT_FALSE(audio.play(""));
     EXPECT_FALSE(logged("KVOAudio:")) << "the empty name plays nothing and says nothing";
-    EXPECT_FALSE(audio.play("nope"));
-    EXPECT_EQ(logged("KVOAudio: no sound group 'nope'"), !KVOConst::isRelease);
+    {
+        // A sound the code names that the library lacks is an error the tests fail on.
+        ExpectLog unknown("KVOAudio: no sound group 'nope'");
+        EXPECT_FALSE(audio.play("nope"));
+        EXPECT_EQ(unknown.count(), 1) << "in every build";
+    }
 
     // A variation without a clip warns and plays nothing; the missing library is an error.
     auto library = loops(1);

@@ -4,6 +4,8 @@
 #include "framework/localization/KVOLoc.h"
 #include "framework/localization/KVOLocalizedLabel.h"
 #include "framework/localization/KVOTextResources.h"
+#include "platform/scene/Engine.h"
+#include "platform/ui/Label.h"
 #include "tests/framework/FrameworkFixture.h"
 #include "tests/framework/gui/WidgetFixture.h"
 #include "tests/platform/storage/TemporaryFolder.h"
@@ -125,9 +127,31 @@ TEST_F(Table, TextsByLanguageWithTheFirstLanguageAsFallback) {
     EXPECT_EQ(KVOLocalization::Get("two_lines"), "First\nSecond") << "Polski has none";
     KVOLocalization::Set("Russian");
     EXPECT_EQ(KVOLocalization::Get("two_lines"), "Первая");
-    EXPECT_EQ(KVOLocalization::Get("no_such_key"), "no_such_key");
-    EXPECT_EQ(KVOLocalization::Get(""), "");
-    EXPECT_EQ(KVOLocalization::Get("ignored"), "ignored") << "a row without a key is skipped";
+    {
+        // A key the code asks for that the table lacks shows as itself and is an error line, once per key.
+        testing_support::ExpectLog missing("Localization: no text for the key ");
+        EXPECT_EQ(KVOLocalization::Get("no_such_key"), "no_such_key");
+        EXPECT_EQ(KVOLocalization::Get("no_such_key"), "no_such_key");
+        EXPECT_EQ(KVOLocalization::Get(""), "");
+        EXPECT_EQ(KVOLocalization::Get("ignored"), "ignored") << "a row without a key is skipped";
+        EXPECT_EQ(missing.count(), 2) << "in every build";
+
+        // A label shows a key's text; a label text that reads as a key the table lacks is the same fault.
+        platform::Engine engine;
+        auto& label = platform::SceneObject::create("Label").add<platform::Label>();
+        const std::vector<std::pair<std::string, std::string>> shown = {
+            {"menu_play", "Играть"},  {"menu_pley", "menu_pley"},
+            {"Play now", "Play now"}, {"10000 / 10000", "10000 / 10000"},
+            {"mulver", "mulver"},     {"e.g.", "e.g."},
+            {"-40 M", "-40 M"}};
+        for (const auto& [text, expected] : shown) {
+            label.setText(text);
+            EXPECT_EQ(label.shownText(), expected);
+            EXPECT_EQ(label.shownText(), expected);
+        }
+        EXPECT_EQ(missing.count(), 3);
+        EXPECT_TRUE(testing_support::logged("Localization: no text for the key \"menu_pley\" of a label"));
+    }
 
     KVOLocalization::Set("Klingon");
     EXPECT_EQ(KVOLocalization::language(), "Klingon");

@@ -41,24 +41,20 @@ struct Look : screens_test::ScreensFixture {
         KVOStore::setService(nullptr);
     }
 
-    /// Every label of the open screen fits its box at a readable size and shows no text key; `productId` is a
-    /// store's product id, shown as it is.
-    void expectReadable(platform::SceneObject& screen, const platform::Label* productId = nullptr) {
+    /// Every label of the open screen fits its box at a readable size and shows no text key.
+    void expectReadable(platform::SceneObject& screen) {
         for (auto* label : screen.getAllInChildren<platform::Label>()) {
             if (!label->object().activeInHierarchy() || label->text.empty()) continue;
             const auto& layout = label->processText();
             EXPECT_TRUE(layout.fits) << label->object().name() << ": " << label->text;
             EXPECT_GE(layout.pixelSize * 768 / platform::UIRoot::screenSize().y, 18)
                 << label->object().name() << " is shrunk out of reading: " << label->text;
-            if (label != productId) {
-                EXPECT_EQ(label->text.find('_'), std::string::npos) << "a raw text key: " << label->text;
-            }
+            EXPECT_EQ(label->text.find('_'), std::string::npos) << "a raw text key: " << label->text;
         }
     }
-    void shoot(platform::SceneObject& screen, const std::string& name, int width, int height,
-               const platform::Label* productId = nullptr) {
+    void shoot(platform::SceneObject& screen, const std::string& name, int width, int height) {
         frames(3);
-        expectReadable(screen, productId);
+        expectReadable(screen);
         renderer.render();
         if (const char* folder = std::getenv("MULVER_SHOTS"))
             renderer.screenshot(std::filesystem::path(folder) /
@@ -97,15 +93,16 @@ TEST_F(Look, EveryScreenIsReadableAtTheDesignSizeAndAtFullHd) {
         shoot(pack->object(), "special-pack", width, height);
         pack->onClickClose();
 
-        // The local store's question names the product by its id, the longest of which must still fit.
+        // The local store's question names the product as the store lists it; the longest name must still fit.
         platform::StoreProduct product;
-        product.id = "mulver.local.iap_money_special_1_skip";
-        product.localizedPrice = "7.20 \u20ac";
+        for (const auto& [id, title] : GenPurchase::localTitles())
+            if (title.size() > product.localizedTitle.size()) product = {id, {}, true, false, "7.20 \u20ac", title};
         std::optional<bool> answered;
         StoreConfirmPanel::present(product, [&](bool buy) { answered = buy; });
         auto* confirm = dynamic_cast<StoreConfirmPanel*>(KVO::findUI(StoreConfirmPanel::panelName));
         ASSERT_NE(confirm, nullptr);
-        shoot(confirm->object(), "store-confirm", width, height, confirm->tvProduct.get());
+        EXPECT_EQ(confirm->tvProduct->text, product.localizedTitle);
+        shoot(confirm->object(), "store-confirm", width, height);
         confirm->onClickCancel();
         EXPECT_EQ(answered, false);
 

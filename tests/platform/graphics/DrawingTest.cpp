@@ -4,6 +4,7 @@
 #include "platform/graphics/RasterWorker.h"
 #include "platform/graphics/SpriteRenderer.h"
 #include "platform/graphics/TextureData.h"
+#include "tests/support/LogCapture.h"
 
 #include <SDL.h>
 
@@ -122,9 +123,21 @@ TEST_F(Drawing, SpriteLibraryReadsSizeBordersAndPivotAndCachesBySizeStep) {
     EXPECT_EQ(panel.border(), (SpriteBorder{8, 4, 8, 4}));
     EXPECT_EQ(panel.pivot(), (Vec2{0, 1}));
     EXPECT_EQ(sprites->get("ui/boxed").pixelSize(), (Vec2{50, 20}));
-    EXPECT_FALSE(sprites->find("ui/missing"));
-    EXPECT_FALSE(sprites->find("../etc/passwd"));
+    {
+        // A name the code asks for that no sprite has is an error line, once per name, not a silent white square.
+        testing_support::ExpectLog unknown("unknown sprite ");
+        EXPECT_FALSE(sprites->find("ui/missing"));
+        EXPECT_FALSE(sprites->find("../etc/passwd"));
+        auto& renderer = square({0, 0}, 1, Color::white());
+        renderer.setSprite("ui/missing");
+        draw();
+        draw();
+        EXPECT_FALSE(renderer.sprite.sprite());
+        EXPECT_EQ(unknown.count(), 2);
+        EXPECT_TRUE(testing_support::logged("unknown sprite \"ui/missing\""));
+    }
     EXPECT_THROW(sprites->get("ui/missing"), ContentError);
+    EXPECT_THROW(sprites->get("ui/unknown"), ContentError);
 
     Texture a = panel.texture(57.2f, 29);
     Texture b = panel.texture(58.9f, 30.5f);

@@ -392,3 +392,44 @@ TEST_F(Ads, TheStandInShowsAPlaceholderThatCountsDown) {
     advance(5.5f);
     EXPECT_EQ(answers.values, (std::vector<bool>{false, true}));
 }
+
+TEST_F(Ads, AnAdTheWatchdogEndedThatClosesLateLeavesTheNextAdAlone) {
+    startAndLoad();
+    for (const bool rewarded : {false, true}) {
+        SCOPED_TRACE(rewarded ? "rewarded" : "interstitial");
+        std::vector<bool> ends;
+        auto show = [&] {
+            clock->advance(240'000);
+            if (rewarded)
+                ads->showRewardedAds(
+                    AdId::DefaultRewards, [&](bool ok) { ends.push_back(ok); }, "Game");
+            else
+                ads->showInterstitialAds(
+                    AdId::DefaultInterstitial, [&] { ends.push_back(true); }, "Int_Shop");
+        };
+        show();
+        frames(2);
+        ASSERT_TRUE(onScreen);
+        {
+            testing_support::ExpectLog stuck("Ad never reported closing");
+            advance(181);
+        }
+        ASSERT_EQ(ends.size(), 1u);
+        auto late = std::exchange(onScreen, {});
+
+        // The next ad is asked for before the network reports the stuck one closed.
+        ads->adapter()->keepAdsLoaded();
+        frames(3);
+        show();
+        late(Outcome::Skipped);
+        frames(3);
+        EXPECT_EQ(ends.size(), 1u) << "the stuck ad's close is not the next ad's";
+        ASSERT_TRUE(onScreen);
+        EXPECT_TRUE(KVOAdsMgr::isAdsOpen());
+        std::exchange(onScreen, {})(Outcome::Finished);
+        frames(3);
+        EXPECT_EQ(ends, (std::vector<bool>{rewarded ? false : true, true}));
+        ads->adapter()->keepAdsLoaded();
+        frames(3);
+    }
+}

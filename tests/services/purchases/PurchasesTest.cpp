@@ -34,7 +34,7 @@ struct Purchases : MonetisationFixture {
     void start() {
         local = std::make_shared<platform::LocalStore>(
             files, storeFile, [](std::function<void()> call) { KVO::runOnMain(std::move(call)); },
-            GenPurchase::localPrices());
+            GenPurchase::localPrices(), GenPurchase::localTitles());
         local->setConfirmer(
             [this](const platform::StoreProduct&, std::function<void(bool)> answer) { confirm = std::move(answer); });
         KVOStore::setService(local);
@@ -324,6 +324,8 @@ TEST_F(Purchases, TheLocalStoreAsksInADialogThatChargesNothing) {
     auto* panel = dynamic_cast<StoreConfirmPanel*>(KVO::findUI(StoreConfirmPanel::panelName));
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->object().activeSelf());
+    // The product by its name and price, as a store lists it, never by its id.
+    EXPECT_EQ(panel->tvProduct->text, "1,300 Diamonds");
     EXPECT_EQ(panel->tvPrice->text, "26.00 €");
     KVOGuiPanelInterface* waiting = KVO::findUI("LoadingIAP");
     ASSERT_TRUE(waiting && waiting->object().activeSelf());
@@ -334,4 +336,72 @@ TEST_F(Purchases, TheLocalStoreAsksInADialogThatChargesNothing) {
     frames(3);
     EXPECT_EQ(responses.values, std::vector<Response>{Response::FailedOrCancel});
     EXPECT_EQ(game->diamonds, 0);
+}
+
+TEST_F(Purchases, ARestoreEndedWithoutTheStoresAnswerEndsInTheStoreToo) {
+    // Each way a restore's request can end while the store owes it an answer; a diamond pack bought next must
+    // end its own request as bought, not be taken for part of the restore.
+    struct Case {
+        const char* name;
+        Answer store;
+        /// Null: the pack is asked for in the same frame, before the store was asked to restore.
+        std::function<void(Purchases&)> end;
+    };
+    const std::vector<Case> cases = {
+        {"the watchdog", Answer::Silent,
+         [](Purchases& t) { t.advance(KVOPurchase::STORE_ANSWER_TIMEOUT_MS / 1000.f + 1); }},
+        {"the way on", Answer::Silent,
+         [](Purchases& t) {
+             t.advance(5);
+             auto* waiting = dynamic_cast<KVOWaitingPanel*>(KVO::findUI("LoadingIAP"));
+             ASSERT_TRUE(waiting && waiting->btnGoOn && waiting->btnGoOn->activeInHierarchy());
+             waiting->onClickGoOn();
+         }},
+        {"a new request", Answer::Silent, [](Purchases&) {}},
+        {"a new request before the store was asked", Answer::Succeed, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        *game = RecordingGame();
+        local->restoreBehaviour.answer = c.store;
+        Responses restore, buy;
+        manager->onRestorePurchase(restore.callback());
+        if (c.end) {
+            advance(0.2f);
+            c.end(*this);
+            frames(3);
+        }
+        manager->onPurchaseItem(KVOGame::IAP_MONEY_PACK_1(), buy.callback());
+        advance(0.2f);
+        ASSERT_TRUE(confirm);
+        std::exchange(confirm, {})(true);
+        frames(5);
+        EXPECT_EQ(restore.values, std::vector<Response>{Response::FailedOrCancel});
+        EXPECT_EQ(buy.values, std::vector<Response>{Response::Success});
+        EXPECT_EQ(game->diamonds, 30);
+        EXPECT_FALSE(KVOStore::get().onRestoreDone) << "the store is left restoring";
+    }
+
+    // A store whose handler throws for one restored product goes on with the others and ends the restore.
+    for (const std::string& id : {KVOGame::IAP_MONEY_SPECIAL_3_SKI(), KVOGame::IAP_REMOVE_ADS()}) {
+        local->deliverOutsideTheApp(id);
+        frames(3);
+    }
+    struct Failing : RecordingGame {
+        int configFailures = 1;
+        void saveConfig() override {
+            if (configFailures-- > 0) throw std::runtime_error("disk full");
+            RecordingGame::saveConfig();
+        }
+    };
+    auto failing = std::make_shared<Failing>();
+    GameGrants::install(failing);
+    local->restoreBehaviour = {};
+    Responses restored;
+    manager->onRestorePurchase(restored.callback());
+    advance(0.3f);
+    EXPECT_EQ(restored.values, std::vector<Response>{Response::Success});
+    EXPECT_EQ(failing->configSaves, 1) << "the second product was applied";
+    EXPECT_FALSE(KVOStore::get().onRestoreDone);
+    EXPECT_TRUE(testing_support::logged("disk full"));
 }

@@ -8,6 +8,7 @@
 #include "game/screens/dialogs/TeleportToBaseActions.h"
 #include "game/screens/hud/PlayerCompasScript.h"
 #include "game/state/Config.h"
+#include "platform/graphics/SpriteLibrary.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UISprite.h"
 #include "services/ads/AdsPlacements.h"
@@ -372,6 +373,11 @@ TEST_F(InGameDialogs, TheCompassChooserSwitchesTheCompassOnAndItsButtonSwitchesI
     clickOn(hud->object(), "Buttons/Compass");
     auto* chooser = KVO::findUI("PlayerCompasPanelActions");
     ASSERT_NE(chooser, nullptr);
+    // Its help shows the compass's own picture.
+    clickOn(chooser->object(), "MainUIPanel/Info");
+    EXPECT_TRUE(scene->called("info info_compas_hint"));
+    const platform::SpriteLibrary sprites(std::string(MULVER_SOURCE_CONTENT_DIR) + "/sprites");
+    EXPECT_TRUE(sprites.exists(scene->infoSprite)) << scene->infoSprite;
     clickOn(chooser->object(), "MainUIPanel/ToBuild");
     EXPECT_TRUE(hudShown());
     EXPECT_TRUE(hud->compasScriptObj->isEnabledCompas);

@@ -129,9 +129,11 @@ struct FakeScene : GameScreenServices {
     }
     void openSpecialOffer(Action closed) override { open("offer", std::move(closed)); }
     void openLoadList(Action cancelled) override { open("loadList", std::move(cancelled)); }
-    void showInfo(const std::string& message, const std::string&, const std::string&) override {
+    void showInfo(const std::string& message, const std::string&, const std::string& sprite) override {
         calls.push_back("info " + message);
+        infoSprite = sprite;
     }
+    std::string infoSprite;
     void showReward(const std::string& label, const GlobalRewardItems& reward, Action closed) override {
         open("reward " + label + " " + std::to_string(reward.toAdd), std::move(closed));
     }

@@ -41,7 +41,8 @@ struct Store : ScreensFixture {
     void startStore() {
         local = std::make_shared<platform::LocalStore>(
             *files, dataFolder.path() + "/store.json",
-            [](std::function<void()> call) { KVO::runOnMain(std::move(call)); }, GenPurchase::localPrices());
+            [](std::function<void()> call) { KVO::runOnMain(std::move(call)); }, GenPurchase::localPrices(),
+            GenPurchase::localTitles());
         local->setConfirmer(
             [this](const platform::StoreProduct&, std::function<void(bool)> answer) { confirm = std::move(answer); });
         KVOStore::setService(local);
