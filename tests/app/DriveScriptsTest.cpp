@@ -29,6 +29,17 @@ TEST(DriveScripts, AFirstLaunchInALanguageWithoutTextsAsksForOneAndTheIntroSpeak
     EXPECT_TRUE(fs::exists(folder / "language_intro.png"));
 }
 
+// A new player's balloons on a window of 1366x800, each tapped in flight: a seed whose first balloon carries an
+// item and whose fourth carries diamonds.
+TEST(DriveScripts, ATappedBalloonPausesAndAsksThenRewardsAWatchedVideoAndResumesEveryWay) {
+    app::TemporaryFolder scratch{"mulver-drive-balloons"};
+    const fs::path folder = testing_support::runDriveScript(
+        "play_balloons.drive", scratch, {}, std::chrono::seconds(240),
+        {.startTime = testing_support::sessionDay, .windowSize = "1366x800", .seed = 10});
+    for (const char* shot : {"balloon_flying", "balloon_offer", "balloon_items", "balloon_diamonds"})
+        EXPECT_TRUE(fs::exists(folder / (std::string(shot) + ".png"))) << shot;
+}
+
 // Two launches on the session day: a forced update holds the start on its dialog; once the store makes the new
 // version optional, the game starts.
 TEST(DriveScripts, AForcedUpdateHoldsTheStartOnItsDialogAndAnOptionalOneLetsTheGameStart) {
