@@ -1,4 +1,6 @@
 #include "game/state/GameController.h"
+#include "framework/gui/DialogUtils.h"
+#include "framework/gui/KVODialogBase.h"
 #include "framework/logging/KVOConst.h"
 #include "framework/utils/KVOInput.h"
 #include "game/screens/dialogs/RespawnUI.h"
@@ -15,12 +17,14 @@
 #include "platform/scene/ContentLoader.h"
 #include "platform/services/ServicePreferences.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 #include "tests/game/state/RuvOruzFixture.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/SinkLines.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -234,6 +238,54 @@ TEST_F(GameScene, TheGiftFiveHundredRowsUpIsPaidOncePerSlotWhileTheSceneRuns) {
     advance(0.5f);
     EXPECT_FALSE(dialog->object().activeInHierarchy());
     EXPECT_EQ(slot->activeMoney, money + GameController::GIFT_MONEY);
+}
+
+// The scene's own messages pause the game, and pausing hides every panel: a question already open, with an answer
+// that resumes, as a balloon's, keeps that answer; the message waits for it, then pauses as it shows.
+TEST_F(GameScene, ASceneMessageWaitsForAnOpenQuestionWhichKeepsItsAnswer) {
+    struct Case {
+        const char* name;
+        std::function<void(GameController&)> show;
+    };
+    const std::vector<Case> cases = {
+        {"the gift's message", [](GameController& c) { c.showDialog(DialogActionsTypes::DIALOG_GIFT_MINUS_500); }},
+        {"an info message", [](GameController& c) { c.showInfoDialog("compas"); }},
+        {"an OK message", [](GameController& c) { c.showOKDialog("A message"); }},
+    };
+    startAndCloseTheDailyGift();
+    player().isImmortal = true;
+    auto answerShown = [] {
+        auto* dialog = dynamic_cast<KVODialogBase*>(KVO::findUI(DialogUtils::dialogName));
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(dialog->object().activeInHierarchy());
+        dialog->object().findDescendant("OK")->get<platform::Button>()->onClick.invoke();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(timeScale(), 1);
+        int answered = 0;
+        controller->pauseGame();
+        DialogUtils::showDialogYesNo("A question?", "Title", [&](int, KVODialogButtonType) {
+            ++answered;
+            controller->resumeGame();
+        });
+        auto* dialog = dynamic_cast<KVODialogBase*>(KVO::findUI(DialogUtils::dialogName));
+        ASSERT_NE(dialog, nullptr);
+        c.show(*controller);
+        EXPECT_TRUE(dialog->object().activeInHierarchy());
+        EXPECT_EQ(dialog->tvMessage->text, "A question?");
+        EXPECT_EQ(DialogUtils::waitingCount(), 1u);
+        answerShown();
+        EXPECT_EQ(answered, 1) << "the question's answer ran";
+        EXPECT_TRUE(dialog->object().activeInHierarchy()) << "the message shows after it";
+        EXPECT_NE(dialog->tvMessage->text, "A question?");
+        EXPECT_EQ(timeScale(), 0);
+        EXPECT_FALSE(hud().object().activeSelf());
+        answerShown();
+        EXPECT_FALSE(dialog->object().activeInHierarchy());
+        EXPECT_EQ(timeScale(), 1) << "the message's answer resumes the game";
+        EXPECT_TRUE(hud().object().activeSelf());
+    }
 }
 
 TEST_F(GameScene, ATeleportClearsTheCellTheMulverLandsInAndTheStoneAboveIt) {
