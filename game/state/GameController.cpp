@@ -339,8 +339,12 @@ bool GameController::needToPauseGame() {
     if (isAnyTutorialOpened()) return false;
     if (isMulverAlive()) {
         // Going to the background paused the scene and hid the HUD with every other panel: nothing on screen
-        // counts as the HUD, or the player would be left without a way back.
-        if (isHudActive() || !isShown(KVO::getActivePanel())) {
+        // counts as the HUD, or the player would be left without a way back. So does a message without an
+        // answer, such as one that waited for the hidden one and took its place: closing it resumes nothing.
+        const KVOGuiPanelInterface* active = KVO::getActivePanel();
+        const bool onlyInforms = isShown(active) && active->object().name() == DialogUtils::dialogName &&
+                                 !active->delegateDialog && !active->delegateReturnDialog;
+        if (isHudActive() || !isShown(active) || onlyInforms) {
             pauseGame();
             KVOLogController::logi("The pause panel is up");
             if (PauseActions* pausePanel = screen<PauseActions>()) pausePanel->onShow();

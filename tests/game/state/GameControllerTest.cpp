@@ -197,6 +197,27 @@ TEST_F(GameScene, BackFromTheBackgroundALiveMulverGetsThePausePanel) {
     EXPECT_EQ(infoLinesWith({"The pause panel is up"}).size(), 1u);
 }
 
+// Messages that only inform, two of them as failing saves leave them: the pause on the way to the background hides
+// the first, the second takes its place, and on return the player still gets the pause panel and a way back.
+TEST_F(GameScene, BackFromTheBackgroundOverAMessageWithoutAnswerTheGameStillGetsItsPausePanel) {
+    startAndCloseTheDailyGift();
+    player().isImmortal = true;
+    DialogUtils::showOKDialog("The save failed.", "Title", {});
+    DialogUtils::showOKDialog("The save failed again.", "Title", {});
+    controller->pauseGame();
+    EXPECT_FALSE(controller->needToPauseGame());
+    EXPECT_EQ(timeScale(), 0);
+    EXPECT_EQ(infoLinesWith({"The pause panel is up"}).size(), 1u);
+    for (int open = 0; open < 3; ++open) {
+        KVOGuiPanelInterface* dialog = KVO::findUI(DialogUtils::dialogName);
+        if (!dialog || !dialog->object().activeInHierarchy()) break;
+        dialog->object().findDescendant("OK")->get<platform::Button>()->onClick.invoke();
+    }
+    KVOGuiPanelInterface* pausePanel = KVO::findUI("PauseActions");
+    ASSERT_NE(pausePanel, nullptr);
+    EXPECT_TRUE(pausePanel->object().activeInHierarchy()) << "a way back";
+}
+
 TEST_F(GameScene, ADeathShowsTheDeathDialogOnceAfterTheDyingAnimation) {
     startAndCloseTheDailyGift();
     RespawnUI& dialog = deathDialog();
