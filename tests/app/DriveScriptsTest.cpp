@@ -30,11 +30,12 @@ TEST(DriveScripts, AFirstLaunchInALanguageWithoutTextsAsksForOneAndTheIntroSpeak
 }
 
 // A new player's balloons on a window of 1366x800, each tapped in flight: a seed whose first balloon carries an
-// item and whose fourth carries diamonds.
+// item and whose fourth carries diamonds. Fifteen minutes of play: a generous limit for a shared machine, never a
+// measure of speed.
 TEST(DriveScripts, ATappedBalloonPausesAndAsksThenRewardsAWatchedVideoAndResumesEveryWay) {
     app::TemporaryFolder scratch{"mulver-drive-balloons"};
     const fs::path folder = testing_support::runDriveScript(
-        "play_balloons.drive", scratch, {}, std::chrono::seconds(240),
+        "play_balloons.drive", scratch, {}, std::chrono::seconds(600),
         {.startTime = testing_support::sessionDay, .windowSize = "1366x800", .seed = 10});
     for (const char* shot : {"balloon_flying", "balloon_offer", "balloon_items", "balloon_diamonds"})
         EXPECT_TRUE(fs::exists(folder / (std::string(shot) + ".png"))) << shot;
