@@ -1,5 +1,7 @@
 #include "tests/app/DriveScript.h"
 
+#include "framework/logging/KVOConst.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,6 +41,12 @@ TEST(DriveScripts, ATappedBalloonPausesAndAsksThenRewardsAWatchedVideoAndResumes
         {.startTime = testing_support::sessionDay, .windowSize = "1366x800", .seed = 10});
     for (const char* shot : {"balloon_flying", "balloon_offer", "balloon_items", "balloon_diamonds"})
         EXPECT_TRUE(fs::exists(folder / (std::string(shot) + ".png"))) << shot;
+}
+
+TEST(DriveScripts, TheDevelopmentKeyVLaunchesABalloonAtOnce) {
+    if (KVOConst::isRelease) GTEST_SKIP() << "the development keys are in the development build only";
+    app::TemporaryFolder scratch{"mulver-drive-dev-balloon"};
+    testing_support::runDriveScript("dev_balloon.drive", scratch);
 }
 
 // Two launches on the session day: a forced update holds the start on its dialog; once the store makes the new
