@@ -66,6 +66,7 @@ struct GameScene : RuvOruzFixture {
         controller = GameController::get();
     }
     ~GameScene() override {
+        DialogUtils::dropWaiting();
         KVOUtils::setInput(nullptr);
         KVO::setContentLoader(nullptr);
         platform::ServicePreferences::install(nullptr);
