@@ -34,6 +34,8 @@ std::optional<ActionButtonType> itemOf(std::string_view key) {
     if (key == "hugebombs") return ActionButtonType::BombHuge;
     if (key == "holders") return ActionButtonType::WoodHolder;
     if (key == "teleports") return ActionButtonType::Teleport;
+    if (key == "medkits") return ActionButtonType::MedKit;
+    if (key == "fuelcans") return ActionButtonType::Fuel;
     return std::nullopt;
 }
 
@@ -77,15 +79,16 @@ std::optional<std::string> cellProblem(int column, int row) {
 
 const std::vector<std::string>& readableKeys() {
     static const std::vector<std::string> keys{
-        "fuel",      "life",   "money", "diamonds", "column", "row",   "timescale", "backpack",
-        "boss",      "world",  "slot",  "digging",  "dead",   "bombs", "hugebombs", "holders",
-        "teleports", "flying", "x",     "y",        "vx",     "vy",    "bosslife",  "bossmode"};
+        "fuel",  "life", "money",   "diamonds", "column",   "row",       "timescale", "backpack",  "boss",
+        "world", "slot", "digging", "dead",     "bombs",    "hugebombs", "holders",   "teleports", "flying",
+        "x",     "y",    "vx",      "vy",       "bosslife", "bossmode",  "medkits",   "fuelcans"};
     return keys;
 }
 
 const std::vector<std::string>& settableKeys() {
-    static const std::vector<std::string> keys{"fuel",      "life",    "money",     "diamonds", "backpack", "bombs",
-                                               "hugebombs", "holders", "teleports", "power",    "cooldown"};
+    static const std::vector<std::string> keys{"fuel",     "life",      "money",   "diamonds",  "backpack",
+                                               "bombs",    "hugebombs", "holders", "teleports", "medkits",
+                                               "fuelcans", "power",     "cooldown"};
     return keys;
 }
 

@@ -20,11 +20,11 @@ using Reading = std::variant<double, std::string>;
 
 /// fuel, life, money, diamonds, column, row, timescale, backpack, boss, world, slot, digging (1 from a dig's start
 /// to the end of its lock), dead (1 from the death to the next Mulver), flying, the Mulver's world position x, y and
-/// velocity vx, vy, the item counts bombs, hugebombs, holders, and the boss's life bosslife and bossmode (1 while
-/// the Mulver is in the boss's cage).
+/// velocity vx, vy, the item counts bombs, hugebombs, holders, teleports, medkits, fuelcans, and the boss's life
+/// bosslife and bossmode (1 while the Mulver is in the boss's cage).
 const std::vector<std::string>& readableKeys();
-/// fuel, life, money, diamonds, backpack, bombs, hugebombs, holders, teleports, power (the bombs' explosion power)
-/// and cooldown (the items' waiting time in seconds).
+/// fuel, life, money, diamonds, backpack, bombs, hugebombs, holders, teleports, medkits, fuelcans, power (the bombs'
+/// explosion power) and cooldown (the items' waiting time in seconds).
 const std::vector<std::string>& settableKeys();
 
 Reading read(std::string_view key);

@@ -3,6 +3,7 @@
 #include "framework/gui/KVODialog.h"
 
 #include <deque>
+#include <utility>
 
 namespace {
 
@@ -11,6 +12,7 @@ struct Request {
     std::string title;
     DelegateOnDialogClicked answer;
     bool yesNo = false;
+    DialogUtils::BeforeShow beforeShow;
 };
 
 std::deque<Request>& waiting() {
@@ -28,6 +30,7 @@ void armForWaiting(KVODialogBase& dialog) {
 
 /// Shows the request; false when no dialog could be made, after its callback has been told.
 bool show(Request request) {
+    if (auto before = std::exchange(request.beforeShow, {})) before();
     auto* dialog = KVODialog::ShowDialog<KVODialogBase>(DialogUtils::dialogName, request.title, request.message);
     if (!dialog) {
         if (request.answer)
@@ -54,7 +57,7 @@ void showNextWaiting() {
 
 void requestDialog(Request request) {
     KVODialogBase* dialog = openDialog();
-    if (dialog && dialog->isBusy()) {
+    if (DialogUtils::isBusy()) {
         waiting().push_back(std::move(request));
         armForWaiting(*dialog);
         return;
@@ -71,13 +74,13 @@ void requestDialog(Request request) {
 } // namespace
 
 void DialogUtils::showDialogYesNo(const std::string& message, const std::string& title,
-                                  DelegateOnDialogClicked delegateForDialog) {
-    requestDialog({message, title, std::move(delegateForDialog), true});
+                                  DelegateOnDialogClicked delegateForDialog, BeforeShow beforeShow) {
+    requestDialog({message, title, std::move(delegateForDialog), true, std::move(beforeShow)});
 }
 
-void DialogUtils::showOKDialog(const std::string& message, const std::string& title,
-                               DelegateOnDialogClicked dialogDel) {
-    requestDialog({message, title, std::move(dialogDel), false});
+void DialogUtils::showOKDialog(const std::string& message, const std::string& title, DelegateOnDialogClicked dialogDel,
+                               BeforeShow beforeShow) {
+    requestDialog({message, title, std::move(dialogDel), false, std::move(beforeShow)});
 }
 
 void DialogUtils::showOKDialog(DelegateOnDialogClicked delegateForDialog, const std::string& text) {
@@ -87,3 +90,8 @@ void DialogUtils::showOKDialog(DelegateOnDialogClicked delegateForDialog, const 
 void DialogUtils::dropWaiting() { waiting().clear(); }
 
 std::size_t DialogUtils::waitingCount() { return waiting().size(); }
+
+bool DialogUtils::isBusy() {
+    const KVODialogBase* dialog = openDialog();
+    return dialog && dialog->isBusy();
+}

@@ -44,6 +44,7 @@
 #include "services/native/GCShare.h"
 
 #include <cmath>
+#include <memory>
 
 MULVER_REGISTER_COMPONENT(GameController)
 MULVER_REGISTER_COMPONENT(TutorialGameController)
@@ -338,8 +339,12 @@ bool GameController::needToPauseGame() {
     if (isAnyTutorialOpened()) return false;
     if (isMulverAlive()) {
         // Going to the background paused the scene and hid the HUD with every other panel: nothing on screen
-        // counts as the HUD, or the player would be left without a way back.
-        if (isHudActive() || !isShown(KVO::getActivePanel())) {
+        // counts as the HUD, or the player would be left without a way back. So does a message without an
+        // answer, such as one that waited for the hidden one and took its place: closing it resumes nothing.
+        const KVOGuiPanelInterface* active = KVO::getActivePanel();
+        const bool onlyInforms = isShown(active) && active->object().name() == DialogUtils::dialogName &&
+                                 !active->delegateDialog && !active->delegateReturnDialog;
+        if (isHudActive() || !isShown(active) || onlyInforms) {
             pauseGame();
             KVOLogController::logi("The pause panel is up");
             if (PauseActions* pausePanel = screen<PauseActions>()) pausePanel->onShow();
@@ -351,7 +356,8 @@ bool GameController::needToPauseGame() {
 }
 
 void GameController::dialogHandler() {
-    if (timeScale() < 0.1f) return;
+    // An open message first: the gift asks again once it has closed.
+    if (timeScale() < 0.1f || DialogUtils::isBusy()) return;
     GameSaveData* slot = RuvOruz::game();
     // Rows grow downwards: the gift waits 500 rows up in the sky, where the Mulver must fly to find it.
     if (slot && slot->activeHeight == -GIFT_ROWS_ABOVE_GROUND)
@@ -372,12 +378,21 @@ void GameController::showAlwaysDialogMessage(DialogActionsTypes id) {
     if (slot && index >= 0 && std::size_t(index) < ensure(slot->activeDialogs).size()) showDialog(id);
 }
 
+DialogUtils::BeforeShow GameController::pauseWhenShown() {
+    return [self = platform::Ref<GameController>(this)] {
+        if (GameController* live = self.get()) live->pauseGame();
+    };
+}
+
+// Pausing hides every panel: each of these pauses when its message shows, so that a message open before it keeps
+// its answer and this one waits for it.
 void GameController::showDialog(DialogActionsTypes id) {
-    pauseGame();
-    DialogUtils::showOKDialog(KVOLoc::Get("dialog_" + std::to_string(int(id))), KVOLoc::Get("dialog_title_message"),
-                              [self = platform::Ref<GameController>(this), id](int, KVODialogButtonType) {
-                                  if (GameController* live = self.get()) live->messageClicked(false, id);
-                              });
+    DialogUtils::showOKDialog(
+        KVOLoc::Get("dialog_" + std::to_string(int(id))), KVOLoc::Get("dialog_title_message"),
+        [self = platform::Ref<GameController>(this), id](int, KVODialogButtonType) {
+            if (GameController* live = self.get()) live->messageClicked(false, id);
+        },
+        pauseWhenShown());
 }
 
 void GameController::messageClicked(bool /*isOK*/, DialogActionsTypes messageID) {
@@ -393,24 +408,28 @@ void GameController::messageClicked(bool /*isOK*/, DialogActionsTypes messageID)
 }
 
 void GameController::showInfoDialog(const std::string& stringTextId) {
-    const bool resumeAfter = timeScale() >= 0.1f;
-    pauseGame();
+    // Whether the game ran is read when the message shows, after any message before it has answered.
+    auto resumeAfter = std::make_shared<bool>(false);
     auto& hooks = RuvOruz::hooks();
-    DialogUtils::showOKDialog(hooks.controlsText("info_dialog_" + stringTextId),
-                              hooks.controlsText("dialog_title_info"),
-                              [self = platform::Ref<GameController>(this), resumeAfter](int, KVODialogButtonType) {
-                                  if (GameController* live = self.get(); live && resumeAfter) live->resumeGame();
-                              });
+    DialogUtils::showOKDialog(
+        hooks.controlsText("info_dialog_" + stringTextId), hooks.controlsText("dialog_title_info"),
+        [self = platform::Ref<GameController>(this), resumeAfter](int, KVODialogButtonType) {
+            if (GameController* live = self.get(); live && *resumeAfter) live->resumeGame();
+        },
+        [pause = pauseWhenShown(), resumeAfter] {
+            *resumeAfter = timeScale() >= 0.1f;
+            pause();
+        });
 }
 
 void GameController::showOKDialog(const std::string& msg) {
-    pauseGame();
-    DialogUtils::showOKDialog(msg, KVOLoc::Get("dialog_title_message"),
-                              [self = platform::Ref<GameController>(this)](int, KVODialogButtonType) {
-                                  if (GameController* live = self.get())
-                                      live->messageClicked(
-                                          false, DialogActionsTypes::DIALOG_BUILD_BASE_FAILED_NOT_ENOUGHT_RESOURCES);
-                              });
+    DialogUtils::showOKDialog(
+        msg, KVOLoc::Get("dialog_title_message"),
+        [self = platform::Ref<GameController>(this)](int, KVODialogButtonType) {
+            if (GameController* live = self.get())
+                live->messageClicked(false, DialogActionsTypes::DIALOG_BUILD_BASE_FAILED_NOT_ENOUGHT_RESOURCES);
+        },
+        pauseWhenShown());
 }
 
 void GameController::buyNewLifeForMulvi(bool isFreeLife) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/gui/DialogUtils.h"
 #include "framework/scene/KVOGameSceneController.h"
 #include "game/state/DialogActionsTypes.h"
 #include "game/state/TutorialType.h"
@@ -130,6 +131,8 @@ public:
     void onDestroyed() override;
 
 private:
+    /// Pauses this scene, if it still exists, as a message shows.
+    DialogUtils::BeforeShow pauseWhenShown();
     /// The start's second phase: the Mulver, then the tutorial or the daily gift, then the HUD.
     void startPlayersAndGreet();
     void showHudAndResume();

@@ -49,6 +49,7 @@ fs::path runDriveScript(const std::string& name, app::TemporaryFolder& scratch, 
     if (!launch.windowSize.empty()) arguments.insert(arguments.end(), {"--size", launch.windowSize});
     if (!dataFolder.empty()) arguments.insert(arguments.end(), {"--data-dir", dataFolder.string()});
     if (launch.startTime) arguments.insert(arguments.end(), {"--start-time", std::to_string(*launch.startTime)});
+    if (launch.seed) arguments.insert(arguments.end(), {"--seed", std::to_string(*launch.seed)});
     auto environment = launch.environment;
     environment["MULVER_CONTENT_DIR"] = std::string(MULVER_SOURCE_CONTENT_DIR);
     const auto run = runProgram(builtProgram("mulver-drive"), arguments, environment, timeLimit);

@@ -19,11 +19,13 @@ namespace testing_support {
 constexpr std::int64_t sessionDay = 1'773'144'000;
 
 /// How a run differs from a plain launch: the wall clock's start (--start-time), environment variables (such
-/// as the system's language) set for it, and the window's size (WxH) when not the driver's own.
+/// as the system's language) set for it, the window's size (WxH) when not the driver's own, and the seed of the
+/// game's random source (--seed) when not the driver's own.
 struct Launch {
     std::optional<std::int64_t> startTime = {};
     std::map<std::string, std::optional<std::string>> environment = {};
     std::string windowSize = {};
+    std::optional<std::uint64_t> seed = {};
 };
 
 /// Runs one of the driver scripts in tests/app/scripts on the real content, with its screenshots written to the

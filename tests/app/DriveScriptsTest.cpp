@@ -1,5 +1,7 @@
 #include "tests/app/DriveScript.h"
 
+#include "framework/logging/KVOConst.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -27,6 +29,24 @@ TEST(DriveScripts, AFirstLaunchInALanguageWithoutTextsAsksForOneAndTheIntroSpeak
         testing_support::runDriveScript("play_language_start.drive", scratch, {}, std::chrono::seconds(120),
                                         {.environment = {{"LC_ALL", "ja_JP.UTF-8"}}});
     EXPECT_TRUE(fs::exists(folder / "language_intro.png"));
+}
+
+// A new player's balloons on a window of 1366x800, each tapped in flight: a seed whose first balloon carries an
+// item and whose fourth carries diamonds. Fifteen minutes of play: a generous limit for a shared machine, never a
+// measure of speed.
+TEST(DriveScripts, ATappedBalloonPausesAndAsksThenRewardsAWatchedVideoAndResumesEveryWay) {
+    app::TemporaryFolder scratch{"mulver-drive-balloons"};
+    const fs::path folder = testing_support::runDriveScript(
+        "play_balloons.drive", scratch, {}, std::chrono::seconds(600),
+        {.startTime = testing_support::sessionDay, .windowSize = "1366x800", .seed = 10});
+    for (const char* shot : {"balloon_flying", "balloon_offer", "balloon_items", "balloon_diamonds"})
+        EXPECT_TRUE(fs::exists(folder / (std::string(shot) + ".png"))) << shot;
+}
+
+TEST(DriveScripts, TheDevelopmentKeyVLaunchesABalloonAtOnce) {
+    if (KVOConst::isRelease) GTEST_SKIP() << "the development keys are in the development build only";
+    app::TemporaryFolder scratch{"mulver-drive-dev-balloon"};
+    testing_support::runDriveScript("dev_balloon.drive", scratch);
 }
 
 // Two launches on the session day: a forced update holds the start on its dialog; once the store makes the new

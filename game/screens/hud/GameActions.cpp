@@ -27,6 +27,7 @@
 #include "game/world/bases/BuildBaseScript.h"
 #include "game/world/scenery/balloons/BalloonController.h"
 #include "platform/core/Random.h"
+#include "platform/input/Key.h"
 #include "platform/scene/Clone.h"
 #include "platform/scene/Engine.h"
 #include "platform/ui/Label.h"
@@ -635,7 +636,13 @@ void GameActions::onShowUpdate() {
 void GameActions::onUpdate() {
     if (timeScale() < 0.1f) return;
     sendOffRisenMessages();
-    if (auto* balloons = balloonCtrl.get()) balloons->updateBalloon(platform::frameTime().deltaTime);
+    if (auto* balloons = balloonCtrl.get()) {
+        balloons->updateBalloon(platform::frameTime().deltaTime);
+#ifdef MULVER_DEV_KEYS
+        // A balloon now, without its wait.
+        if (KVOUtils::GetKeyDown(int(platform::Key::V))) balloons->playEditorBalloon();
+#endif
+    }
     if (RuvOruz::isBossMode && RuvOruz::activeBossLife > 0)
         showBossLife();
     else

@@ -9,6 +9,7 @@
 #include "game/state/RuvOruz.h"
 #include "game/state/media/FactorySoundManager.h"
 #include "game/state/rules/RewardLogic.h"
+#include "platform/scene/Engine.h"
 #include "platform/services/ServicePreferences.h"
 #include "platform/ui/Grid.h"
 #include "services/ads/AdsMgr.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 MULVER_REGISTER_COMPONENT(RewardAchieveGUI)
 
@@ -79,9 +81,18 @@ RewardAchieveGUI* RewardAchieveGUI::onShowAlreadyGranted(std::string_view evSpen
     eventSpendOn = std::string(evSpendOn);
     doubleableCount = allowsDouble ? int(items.size()) : 0;
     allowsDoubleByAds = allowsDouble;
+    timeScaleBeforeShow = platform::Engine::exists() ? std::optional(platform::frameTime().timeScale) : std::nullopt;
     KVOUtils::updateTime(0);
     onShow();
     return this;
+}
+
+void RewardAchieveGUI::onClickClose() {
+    // An opener with a result callback resumes from it; nobody else would, as for a purchase granted in the menu.
+    const bool openerAnswers = delegateDialog || delegateReturnDialog;
+    const std::optional<float> before = std::exchange(timeScaleBeforeShow, std::nullopt);
+    TulvoGridPanel::onClickClose();
+    if (!openerAnswers && before) KVOUtils::updateTime(*before);
 }
 
 void RewardAchieveGUI::onShowRandomDailyReward(AdsDelegateEndAds finishDelegate) {

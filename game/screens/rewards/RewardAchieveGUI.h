@@ -4,13 +4,15 @@
 #include "game/state/rules/GlobalRewardItems.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 /// The one dialog that grants and shows every gift: mission rewards, the daily gift, balloons, rewarded ads and
 /// bought packs. It can grant its gifts a second time, once, for a rewarded ad. It pauses the game while it is
-/// open and leaves resuming to its opener's result callback.
+/// open and leaves resuming to its opener's result callback; opened with none, its close gives back the time
+/// scale it found.
 class RewardAchieveGUI : public TulvoGridPanel {
     MULVER_COMPONENT(RewardAchieveGUI, TulvoGridPanel)
 public:
@@ -46,6 +48,7 @@ public:
 
     void onClickedDoubleReward();
     void onClickedOK() { onClickClose(); }
+    void onClickClose() override;
 
     void onShowUpdate() override;
     void onEnable() override;
@@ -57,6 +60,9 @@ public:
     void updateAds();
 
 private:
+    /// The time scale in force when the dialog opened; none while it is closed.
+    std::optional<float> timeScaleBeforeShow;
+
     void startPlayingAnimations(int count);
     void centreGrid(int count);
     void fillCell(platform::SceneObject& cell, int position);

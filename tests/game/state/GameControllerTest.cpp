@@ -1,4 +1,6 @@
 #include "game/state/GameController.h"
+#include "framework/gui/DialogUtils.h"
+#include "framework/gui/KVODialogBase.h"
 #include "framework/localization/KVOLoc.h"
 #include "framework/localization/KVOLocalization.h"
 #include "framework/logging/KVOConst.h"
@@ -24,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -65,6 +68,7 @@ struct GameScene : RuvOruzFixture {
         controller = GameController::get();
     }
     ~GameScene() override {
+        DialogUtils::dropWaiting();
         KVOUtils::setInput(nullptr);
         KVO::setContentLoader(nullptr);
         platform::ServicePreferences::install(nullptr);
@@ -196,6 +200,27 @@ TEST_F(GameScene, BackFromTheBackgroundALiveMulverGetsThePausePanel) {
     EXPECT_EQ(infoLinesWith({"The pause panel is up"}).size(), 1u);
 }
 
+// Messages that only inform, two of them as failing saves leave them: the pause on the way to the background hides
+// the first, the second takes its place, and on return the player still gets the pause panel and a way back.
+TEST_F(GameScene, BackFromTheBackgroundOverAMessageWithoutAnswerTheGameStillGetsItsPausePanel) {
+    startAndCloseTheDailyGift();
+    player().isImmortal = true;
+    DialogUtils::showOKDialog("The save failed.", "Title", {});
+    DialogUtils::showOKDialog("The save failed again.", "Title", {});
+    controller->pauseGame();
+    EXPECT_FALSE(controller->needToPauseGame());
+    EXPECT_EQ(timeScale(), 0);
+    EXPECT_EQ(infoLinesWith({"The pause panel is up"}).size(), 1u);
+    for (int open = 0; open < 3; ++open) {
+        KVOGuiPanelInterface* dialog = KVO::findUI(DialogUtils::dialogName);
+        if (!dialog || !dialog->object().activeInHierarchy()) break;
+        dialog->object().findDescendant("OK")->get<platform::Button>()->onClick.invoke();
+    }
+    KVOGuiPanelInterface* pausePanel = KVO::findUI("PauseActions");
+    ASSERT_NE(pausePanel, nullptr);
+    EXPECT_TRUE(pausePanel->object().activeInHierarchy()) << "a way back";
+}
+
 TEST_F(GameScene, ADeathShowsTheDeathDialogOnceAfterTheDyingAnimation) {
     startAndCloseTheDailyGift();
     RespawnUI& dialog = deathDialog();
@@ -252,6 +277,54 @@ TEST_F(GameScene, TheGiftFiveHundredRowsUpIsPaidOncePerSlotWhileTheSceneRuns) {
     advance(0.5f);
     EXPECT_FALSE(dialog->object().activeInHierarchy());
     EXPECT_EQ(slot->activeMoney, money + GameController::GIFT_MONEY);
+}
+
+// The scene's own messages pause the game, and pausing hides every panel: a question already open, with an answer
+// that resumes, as a balloon's, keeps that answer; the message waits for it, then pauses as it shows.
+TEST_F(GameScene, ASceneMessageWaitsForAnOpenQuestionWhichKeepsItsAnswer) {
+    struct Case {
+        const char* name;
+        std::function<void(GameController&)> show;
+    };
+    const std::vector<Case> cases = {
+        {"the gift's message", [](GameController& c) { c.showDialog(DialogActionsTypes::DIALOG_GIFT_MINUS_500); }},
+        {"an info message", [](GameController& c) { c.showInfoDialog("compas"); }},
+        {"an OK message", [](GameController& c) { c.showOKDialog("A message"); }},
+    };
+    startAndCloseTheDailyGift();
+    player().isImmortal = true;
+    auto answerShown = [] {
+        auto* dialog = dynamic_cast<KVODialogBase*>(KVO::findUI(DialogUtils::dialogName));
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(dialog->object().activeInHierarchy());
+        dialog->object().findDescendant("OK")->get<platform::Button>()->onClick.invoke();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(timeScale(), 1);
+        int answered = 0;
+        controller->pauseGame();
+        DialogUtils::showDialogYesNo("A question?", "Title", [&](int, KVODialogButtonType) {
+            ++answered;
+            controller->resumeGame();
+        });
+        auto* dialog = dynamic_cast<KVODialogBase*>(KVO::findUI(DialogUtils::dialogName));
+        ASSERT_NE(dialog, nullptr);
+        c.show(*controller);
+        EXPECT_TRUE(dialog->object().activeInHierarchy());
+        EXPECT_EQ(dialog->tvMessage->text, "A question?");
+        EXPECT_EQ(DialogUtils::waitingCount(), 1u);
+        answerShown();
+        EXPECT_EQ(answered, 1) << "the question's answer ran";
+        EXPECT_TRUE(dialog->object().activeInHierarchy()) << "the message shows after it";
+        EXPECT_NE(dialog->tvMessage->text, "A question?");
+        EXPECT_EQ(timeScale(), 0);
+        EXPECT_FALSE(hud().object().activeSelf());
+        answerShown();
+        EXPECT_FALSE(dialog->object().activeInHierarchy());
+        EXPECT_EQ(timeScale(), 1) << "the message's answer resumes the game";
+        EXPECT_TRUE(hud().object().activeSelf());
+    }
 }
 
 TEST_F(GameScene, ATeleportClearsTheCellTheMulverLandsInAndTheStoneAboveIt) {

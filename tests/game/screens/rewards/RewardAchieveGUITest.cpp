@@ -1,5 +1,6 @@
 #include "game/screens/rewards/RewardAchieveGUI.h"
 #include "framework/logging/KVOConst.h"
+#include "framework/utils/KVOUtils.h"
 #include "game/screens/rewards/GlobalRewardBtnScript.h"
 #include "game/state/EventSpendOn.h"
 #include "platform/ui/Label.h"
@@ -74,7 +75,44 @@ TEST_F(Reward, EveryKindIsGrantedAndShownWithItsIcon) {
         }
         click(panel->object().findChild("MainUIPanel/Buttons/OK"));
         EXPECT_FALSE(panel->object().activeSelf());
-        EXPECT_EQ(timeScale(), 0.f) << "the opener resumes, not the dialog";
+    }
+}
+
+// A game scene's opener resumes from its callback; a dialog opened with none, as a purchase granted in the main
+// menu is, gives back the time scale it found, whichever way it closes and however many gifts it gathered.
+TEST_F(Reward, ClosingGivesBackTheTimeScaleItFoundUnlessItsOpenerAnswers) {
+    struct Case {
+        const char* name;
+        float before;
+        bool openerAnswers;
+        const char* button;
+        float after;
+    };
+    const std::vector<Case> cases = {
+        {"no opener, by OK", 1, false, "MainUIPanel/Buttons/OK", 1},
+        {"no opener, by the cross", 1, false, "MainUIPanel/Close", 1},
+        {"no opener, over a paused shop", 0, false, "MainUIPanel/Buttons/OK", 0},
+        {"an opener that resumes", 1, true, "MainUIPanel/Buttons/OK", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        KVOUtils::updateTime(c.before);
+        int answered = 0;
+        RewardAchieveGUI* panel = dialog()->onShowAlreadyGranted(EventSpendOn::Earn_BoughtPackage,
+                                                                 {item(RewardType::REWARD_COINS, 80)}, false);
+        if (c.openerAnswers) panel->setDelegate([&answered](int, KVODialogButtonType) { ++answered; });
+        EXPECT_EQ(timeScale(), 0.f);
+        panel->onShowAlreadyGranted(EventSpendOn::Earn_BoughtPackage, {item(RewardType::REWARD_COINS, 20)}, false);
+        advance(0.2f);
+        ASSERT_NE(panel->object().findChild(c.button), nullptr);
+        click(panel->object().findChild(c.button));
+        EXPECT_FALSE(panel->object().activeSelf());
+        EXPECT_EQ(timeScale(), c.after);
+        EXPECT_EQ(answered, c.openerAnswers ? 1 : 0);
+        KVOUtils::updateTime(0);
+        dialog()->onShowAlreadyGranted(EventSpendOn::Earn_BoughtPackage, {item(RewardType::REWARD_COINS, 5)}, false);
+        dialog()->onClickClose();
+        EXPECT_EQ(timeScale(), 0.f) << "the next show finds its own time scale";
     }
 }
 
