@@ -120,21 +120,21 @@ void RuvOruz::saveGame() {
         return;
     }
     // The schedule hears "saved" only with the configuration written too.
-    writeConfig();
     saveActiveSlot();
 }
 
 void RuvOruz::saveActiveSlot() {
-    if (activeSaveSlot >= 0 && saveGame(MulverUtils::slotName(activeSaveSlot))) {
-        // A state without a world wrote nothing, so the slot keeps the stamp of its last real save.
-        if (!didSaveFail && slotWritten) {
-            stampActiveSlot();
-            settlePaidPurchaseMoney();
-        }
-        finishSaveAttempt();
-    } else if (didSaveFail) {
-        finishSaveAttempt();
+    // The slot goes first. A stop between the two writes then leaves diamonds of the save before beside a slot
+    // that holds what they paid for, never diamonds paid for something the slot never got.
+    const bool tried = activeSaveSlot >= 0 && saveGame(MulverUtils::slotName(activeSaveSlot));
+    // A state without a world wrote nothing, so the slot keeps the stamp of its last real save. The money the
+    // slot now holds is settled by its own write, whatever becomes of the configuration's.
+    if (tried && slotWritten) {
+        stampActiveSlot();
+        settlePaidPurchaseMoney();
     }
+    writeConfig();
+    if (tried || didSaveFail) finishSaveAttempt();
 }
 
 bool RuvOruz::saveGame(const std::string& toSave) {
@@ -220,7 +220,6 @@ void RuvOruz::forceSave() {
         return;
     }
     didSaveFail = false;
-    writeConfig();
     saveActiveSlot();
 }
 

@@ -30,10 +30,10 @@ void ChooseWorldPanel::playWorld(int worldID) {
     if (auto* sprites = platform::SpriteLibrary::current()) sprites->trimTextures();
     SaveSlotFiles::removeTemporarySave();
     KVOThread::onPostStart(this, START_DELAY_MS, [worldID] {
-        GameSaveData* game = RuvOruz::game();
+        RuvOruz* game = RuvOruz::get();
         if (!game) return;
         game->restartGame(worldID);
-        KVO::onLoadScene(game->worldTypeID + 2, true);
+        KVO::onLoadScene(RuvOruz::game()->worldTypeID + 2, true);
     });
 }
 
