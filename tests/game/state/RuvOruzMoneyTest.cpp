@@ -205,3 +205,17 @@ TEST_F(RuvOruzMoney, PendingMoneyIsSettledByTheSlotWriteEvenWhenTheConfiguration
     next.applyPendingPurchaseMoney();
     EXPECT_EQ(RuvOruz::game()->activeMoney, 51'000) << "paid once";
 }
+
+// A slot change that finds no game puts the running game back, together with the money paid into it.
+TEST_F(RuvOruzMoney, AFailedSlotChangeKeepsTheMoneyPaidIntoTheGameItPutsBack) {
+    auto& facade = makeFacade();
+    loadScene(1);
+    facade.grantPurchasedMoney(50'000);
+    playNewGame(facade);
+    testing_support::ExpectLog failures("Save failed");
+    files->failWritesTo = "savedGames1";
+    facade.applyPendingPurchaseMoney();
+    ASSERT_FALSE(facade.tryLoadSlot(3));
+    facade.applyPendingPurchaseMoney();
+    EXPECT_EQ(RuvOruz::game()->activeMoney, 51'000) << "never paid twice";
+}
