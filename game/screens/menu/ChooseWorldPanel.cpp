@@ -30,9 +30,9 @@ void ChooseWorldPanel::playWorld(int worldID) {
     if (auto* sprites = platform::SpriteLibrary::current()) sprites->trimTextures();
     SaveSlotFiles::removeTemporarySave();
     KVOThread::onPostStart(this, START_DELAY_MS, [worldID] {
-        RuvOruz* game = RuvOruz::get();
-        if (!game) return;
-        game->restartGame(worldID);
+        RuvOruz* facade = RuvOruz::get();
+        if (!facade) return;
+        facade->restartGame(worldID);
         KVO::onLoadScene(RuvOruz::game()->worldTypeID + 2, true);
     });
 }
