@@ -151,6 +151,10 @@ RandomPlayer::~RandomPlayer() {
     files_->clear();
 }
 
+std::int64_t RandomPlayer::moneyBought() const { return grants_->moneyBought; }
+
+std::int64_t RandomPlayer::diamondsBought() const { return grants_->diamondsBought; }
+
 int RandomPlayer::below(int count) { return int(std::uniform_int_distribution<int>(0, count - 1)(random_)); }
 
 bool RandomPlayer::chance(double probability) { return std::bernoulli_distribution(probability)(random_); }
@@ -375,6 +379,8 @@ int playRandomly(std::uint64_t seed, double minutes) {
         // same data folder, and the run goes on until its minutes are played.
         double playedBefore = 0;
         std::uint64_t stepsBefore = 0;
+        std::int64_t moneyBought = 0;
+        std::int64_t diamondsBought = 0;
         // Memory after the first minutes of play, once the caches are full; it must not keep growing.
         double settledMemory = 0;
         double nextMinute = 60;
@@ -431,10 +437,14 @@ int playRandomly(std::uint64_t seed, double minutes) {
             }
             playedBefore = played();
             stepsBefore += player.steps();
+            moneyBought += player.moneyBought();
+            diamondsBought += player.diamondsBought();
             if (!game.application().quitRequested()) game.application().shutdown();
         }
-        std::fprintf(stderr, "random %llu: %llu steps, %.1f s of game time, %d faults\n", number,
-                     static_cast<unsigned long long>(stepsBefore), playedBefore, faults);
+        std::fprintf(stderr,
+                     "random %llu: %llu steps, %.1f s of game time, %lld money and %lld diamonds bought, %d faults\n",
+                     number, static_cast<unsigned long long>(stepsBefore), playedBefore,
+                     static_cast<long long>(moneyBought), static_cast<long long>(diamondsBought), faults);
         platform::setLogSink({});
         return faults == 0 ? 0 : 1;
     });

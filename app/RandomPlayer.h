@@ -54,6 +54,9 @@ public:
     /// Unscaled seconds since the player's first frame.
     double seconds() const;
     std::uint64_t steps() const { return steps_; }
+    /// What the purchases of this launch granted.
+    std::int64_t moneyBought() const;
+    std::int64_t diamondsBought() const;
 
 private:
     std::string pressKey();
