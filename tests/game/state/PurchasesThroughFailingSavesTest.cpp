@@ -1,3 +1,4 @@
+#include "framework/gui/DialogUtils.h"
 #include "game/state/EventSpendOn.h"
 #include "game/state/saves/SafeFile.h"
 #include "game/state/saves/SaveFormat.h"
@@ -139,6 +140,8 @@ void PurchasesThroughFailingSaves::play(const Route& route) {
 
 TEST_P(PurchasesThroughFailingSaves, MoneyAndDiamondsBoughtArePaidExactlyOnce) {
     const testing_support::ExpectLog failures("Save failed");
+    // Failures in a row ask for the warning dialog, which cannot be made without the game's content.
+    const testing_support::ExpectLog noTemplate("Add template for: " + std::string(DialogUtils::dialogName));
     play(GetParam());
 }
 

@@ -1,3 +1,4 @@
+#include "framework/gui/DialogUtils.h"
 #include "game/state/EventSpendOn.h"
 #include "game/state/StatisticsType.h"
 #include "tests/game/state/RuvOruzFixture.h"
@@ -165,6 +166,8 @@ TEST_F(RuvOruzMoney, PendingMoneyPaidIntoAnUnsavedGameIsPaidIntoTheGameThatRepla
     facade.grantPurchasedMoney(50'000);
     GameSaveData& slot = playNewGame(facade);
     testing_support::ExpectLog failures("Save failed");
+    // The second failure asks for the warning dialog, which cannot be made without the game's content.
+    const testing_support::ExpectLog noTemplate("Add template for: " + std::string(DialogUtils::dialogName));
     files->failWritesTo = "savedGames1";
     facade.applyPendingPurchaseMoney();
     EXPECT_EQ(slot.activeMoney, 51'000);

@@ -1,3 +1,4 @@
+#include "framework/gui/DialogUtils.h"
 #include "game/state/EventSpendOn.h"
 #include "game/state/saves/MulverUtils.h"
 #include "platform/services/ServicePreferences.h"
@@ -163,6 +164,8 @@ TEST_F(RuvOruzSaves, TheDeniedAccessDialogKeepsTheDailyCapRule) {
     } reset;
     auto& facade = makeFacade();
     loadScene(1);
+    // Without the game's content the dialog cannot be made; asking for it is enough here.
+    const testing_support::ExpectLog noTemplate("Add template for: " + std::string(DialogUtils::dialogName));
     files->failWritesTo = "config";
     files->failWith = platform::FileError::AccessDenied;
     const std::string today = std::to_string(AdvertiseUtils::todayDay());
