@@ -265,7 +265,7 @@ bool startNewGame(int world, int slot) {
     if (!facade || world < 0 || world > 2 || slot < 1) return false;
     facade->activeSaveSlot = slot;
     facade->newGameData = std::make_unique<GameSaveData>();
-    facade->newGameData->restartGame(world);
+    facade->restartGame(world);
     KVO::onLoadScene(world + 2, true);
     return true;
 }

@@ -8,7 +8,9 @@
 
 #include "framework/files/KVOFilesUtils.h"
 #include "framework/logging/KVOConst.h"
+#include "game/screens/store/RuvOruzGrants.h"
 #include "game/state/Config.h"
+#include "game/state/EventSpendOn.h"
 #include "game/state/GameSaveData.h"
 #include "game/state/RuvOruz.h"
 #include "platform/app/FrameClock.h"
@@ -98,16 +100,60 @@ std::string shownObjects(platform::Scene& scene) {
 
 } // namespace
 
+/// The game's grants, counting what each purchase grants against what the game pays for it: a diamond pack
+/// adds exactly its diamonds, and a money pack adds its money to what is owed (the pending money) and, in a
+/// running game, to the game's money.
+class CountingGrants : public RuvOruzGrants {
+public:
+    explicit CountingGrants(std::function<void(std::string)> differs) : differs_(std::move(differs)) {}
+
+    void addDiamonds(std::int32_t amount, std::string_view label) override {
+        const std::int64_t before = RuvOruz::getDiamonds();
+        RuvOruzGrants::addDiamonds(amount, label);
+        if (label != EventSpendOn::Earn_BoughtPackage || !RuvOruz::get()) return;
+        diamondsBought += amount;
+        const std::int64_t paid = RuvOruz::getDiamonds() - before;
+        if (paid != amount) differs_("a pack of " + std::to_string(amount) + " diamonds paid " + std::to_string(paid));
+    }
+    void grantPurchasedMoney(std::int64_t money) override {
+        RuvOruz* facade = RuvOruz::get();
+        if (!facade) return RuvOruzGrants::grantPurchasedMoney(money);
+        const bool inGame = facade->isGameActive();
+        const std::int64_t owedBefore = facade->getPendingPurchaseMoney();
+        const std::int64_t moneyBefore = inGame ? RuvOruz::game()->activeMoney : 0;
+        RuvOruzGrants::grantPurchasedMoney(money);
+        moneyBought += money;
+        const std::int64_t owed = facade->getPendingPurchaseMoney() - owedBefore;
+        const std::int64_t paid = inGame ? RuvOruz::game()->activeMoney - moneyBefore : money;
+        if (owed != money || paid != money)
+            differs_("a pack of " + std::to_string(money) + " money paid " + std::to_string(paid) + " and owes " +
+                     std::to_string(owed));
+    }
+
+    std::int64_t diamondsBought = 0;
+    std::int64_t moneyBought = 0;
+
+private:
+    std::function<void(std::string)> differs_;
+};
+
 RandomPlayer::RandomPlayer(MulverApp& app, std::uint64_t seed) : app_(app), random_(seed), files_(makeFaultyFiles()) {
     RuvOruz::setSaveFileSystem(files_);
     KVOFilesUtils::setFileSystem(files_);
+    grants_ = std::make_shared<CountingGrants>([this](std::string difference) { breakRule(std::move(difference)); });
+    GameGrants::install(grants_);
 }
 
 RandomPlayer::~RandomPlayer() {
+    GameGrants::install(std::make_shared<RuvOruzGrants>());
     app_.renderer().drawing = true;
     for (auto it = restore_.rbegin(); it != restore_.rend(); ++it) it->second();
     files_->clear();
 }
+
+std::int64_t RandomPlayer::moneyBought() const { return grants_->moneyBought; }
+
+std::int64_t RandomPlayer::diamondsBought() const { return grants_->diamondsBought; }
 
 int RandomPlayer::below(int count) { return int(std::uniform_int_distribution<int>(0, count - 1)(random_)); }
 
@@ -153,6 +199,13 @@ void RandomPlayer::watch() {
             breakRule("money is " + std::to_string(game->activeMoney));
         if (const Config* config = facade->configGameOld.get(); config && config->activeCoins < 0)
             breakRule("diamonds are " + std::to_string(config->activeCoins));
+        // What is owed never exceeds what was bought: this launch's packs and what the launches before left owed.
+        const std::int64_t owed = facade->getPendingPurchaseMoney();
+        if (!owedAtStart_) owedAtStart_ = owed;
+        if (owed < 0 || owed > *owedAtStart_ + grants_->moneyBought)
+            breakRule("the pending purchase money is " + std::to_string(owed) + " after " +
+                      std::to_string(grants_->moneyBought) + " bought and " + std::to_string(*owedAtStart_) +
+                      " owed before");
     }
     const auto& time = app_.application().engine().time();
     if (time.timeScale > 0 || !app_.uiInput().visibleClickables().empty()) {
@@ -326,6 +379,8 @@ int playRandomly(std::uint64_t seed, double minutes) {
         // same data folder, and the run goes on until its minutes are played.
         double playedBefore = 0;
         std::uint64_t stepsBefore = 0;
+        std::int64_t moneyBought = 0;
+        std::int64_t diamondsBought = 0;
         // Memory after the first minutes of play, once the caches are full; it must not keep growing.
         double settledMemory = 0;
         double nextMinute = 60;
@@ -382,10 +437,14 @@ int playRandomly(std::uint64_t seed, double minutes) {
             }
             playedBefore = played();
             stepsBefore += player.steps();
+            moneyBought += player.moneyBought();
+            diamondsBought += player.diamondsBought();
             if (!game.application().quitRequested()) game.application().shutdown();
         }
-        std::fprintf(stderr, "random %llu: %llu steps, %.1f s of game time, %d faults\n", number,
-                     static_cast<unsigned long long>(stepsBefore), playedBefore, faults);
+        std::fprintf(stderr,
+                     "random %llu: %llu steps, %.1f s of game time, %lld money and %lld diamonds bought, %d faults\n",
+                     number, static_cast<unsigned long long>(stepsBefore), playedBefore,
+                     static_cast<long long>(moneyBought), static_cast<long long>(diamondsBought), faults);
         platform::setLogSink({});
         return faults == 0 ? 0 : 1;
     });

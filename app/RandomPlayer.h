@@ -19,6 +19,7 @@ struct StandInBehaviour;
 
 namespace app {
 
+class CountingGrants;
 class MulverApp;
 
 /// A player that tries to break the game, repeatably from a seed: it holds and lets go of the driving keys, presses
@@ -47,12 +48,15 @@ public:
     void runFrames(std::uint64_t count);
     void runSeconds(double seconds);
 
-    /// The first rule broken since the start: money or diamonds below zero, or a pause with nothing to press for
-    /// longer than the limit.
+    /// The first rule broken since the start: money or diamonds below zero, a purchase that the game pays other
+    /// than it grants, or a pause with nothing to press for longer than the limit.
     const std::optional<std::string>& brokenRule() const { return broken_; }
     /// Unscaled seconds since the player's first frame.
     double seconds() const;
     std::uint64_t steps() const { return steps_; }
+    /// What the purchases of this launch granted.
+    std::int64_t moneyBought() const;
+    std::int64_t diamondsBought() const;
 
 private:
     std::string pressKey();
@@ -69,6 +73,9 @@ private:
     MulverApp& app_;
     std::mt19937_64 random_;
     std::shared_ptr<platform::FaultInjectingFileSystem> files_;
+    std::shared_ptr<CountingGrants> grants_;
+    /// The purchase money pending when the player first looked.
+    std::optional<std::int64_t> owedAtStart_;
     std::set<platform::Key> held_;
     /// The behaviours changed so far and what each was, restored at the end.
     std::vector<std::pair<platform::StandInBehaviour*, std::function<void()>>> restore_;

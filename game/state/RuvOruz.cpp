@@ -19,8 +19,7 @@
 #include "platform/device/RandomGuidSource.h"
 #include "platform/scene/Engine.h"
 #include "platform/storage/PosixFileSystem.h"
-
-#include <chrono>
+#include "services/ads/AdvertiseUtils.h"
 
 MULVER_REGISTER_COMPONENT(RuvOruz)
 
@@ -36,35 +35,13 @@ std::shared_ptr<platform::FileSystem>& installedSaveFiles() {
     return files;
 }
 
-constexpr const char* ACCESS_DENIED_CAP = "error_UnauthorizedAccessException";
-constexpr int ACCESS_DENIED_PER_DAY = 2;
-
-/// The local day stamp, year x 10000 + month x 100 + day.
-int localDayStamp() {
-    using namespace std::chrono;
-    const auto clock = KVOUtils::clock();
-    const std::int64_t utcMs = clock->utcNowMs();
-    const auto local =
-        sys_time<milliseconds>(milliseconds(utcMs + std::int64_t(clock->localOffsetSeconds(utcMs)) * 1000));
-    const year_month_day date(floor<days>(local));
-    return int(date.year()) * 10000 + int(unsigned(date.month())) * 100 + int(unsigned(date.day()));
-}
-
-/// The stored "day|count" of a per-day counter; a text that does not read counts as day 0, count 0.
-std::pair<int, int> readDayCount(const std::string& name) {
-    const std::string text = KVO::settingsGet(name, "0|0");
-    const auto bar = text.find('|');
-    try {
-        if (bar != std::string::npos) return {std::stoi(text.substr(0, bar)), std::stoi(text.substr(bar + 1))};
-    } catch (const std::exception&) {}
-    return {0, 0};
-}
-
 } // namespace
 
 /// The save store and the game's entry to it over the data folder; without a data folder nothing is written.
 struct RuvOruz::SaveFiles final : SaveHost {
     std::string folder;
+    /// The file system installed when these were made; another one installed since makes them anew.
+    std::shared_ptr<platform::FileSystem> installed = installedSaveFiles();
     std::shared_ptr<platform::FileSystem> fileSystem;
     std::shared_ptr<const platform::Clock> clock = KVOUtils::clock();
     platform::RandomGuidSource guids;
@@ -73,24 +50,17 @@ struct RuvOruz::SaveFiles final : SaveHost {
 
     explicit SaveFiles(std::string dataFolder) : folder(std::move(dataFolder)) {
         if (folder.empty()) return;
-        fileSystem = installedSaveFiles();
+        fileSystem = installed;
         if (!fileSystem) fileSystem = std::make_shared<platform::PosixFileSystem>();
         store = std::make_unique<SaveStore>(*fileSystem, *clock, guids);
         utils = std::make_unique<MulverUtils>(*fileSystem, *store, *this, folder);
     }
 
     bool canShowAccessDeniedDialog() override {
-        auto [day, count] = readDayCount(ACCESS_DENIED_CAP);
-        const int today = localDayStamp();
-        if (day == today) return count < ACCESS_DENIED_PER_DAY;
-        KVO::settingsSave(ACCESS_DENIED_CAP, std::to_string(today) + "|0");
-        return true;
+        return AdvertiseUtils::canShowAdsFor(AdvertiseUtils::ERROR_UnauthorizedAccessException);
     }
     void countAccessDeniedDialog() override {
-        auto [day, count] = readDayCount(ACCESS_DENIED_CAP);
-        const int today = localDayStamp();
-        KVO::settingsSave(ACCESS_DENIED_CAP,
-                          std::to_string(today) + "|" + std::to_string(day == today ? count + 1 : 1));
+        AdvertiseUtils::incrementAdsFor(AdvertiseUtils::ERROR_UnauthorizedAccessException);
     }
     void showOKDialog(const std::string& text, const std::string& title) override {
         DialogUtils::showOKDialog(text, title, {});
@@ -116,7 +86,7 @@ void RuvOruz::setSaveFileSystem(std::shared_ptr<platform::FileSystem> files) {
 }
 
 RuvOruz::SaveFiles& RuvOruz::files() {
-    if (!saveFiles || saveFiles->folder != KVOConst::gameSavePath)
+    if (!saveFiles || saveFiles->folder != KVOConst::gameSavePath || saveFiles->installed != installedSaveFiles())
         saveFiles = std::make_unique<SaveFiles>(KVOConst::gameSavePath);
     return *saveFiles;
 }

@@ -109,6 +109,8 @@ public:
     static void requestSaveUnlessDigging(std::string_view earnOrSpendOn);
     static std::int64_t getDiamonds();
     static std::string showMoney(std::uint64_t money);
+    /// Pays purchased money into the running game, or keeps it pending until the next game starts; either way it
+    /// stays pending until a slot is written with it.
     void grantPurchasedMoney(std::int64_t money);
     std::int64_t getPendingPurchaseMoney() const;
     void applyPendingPurchaseMoney();
@@ -131,16 +133,20 @@ public:
     bool saveGame(const std::string& toSave);
     void loadGame(const std::string& toLoad);
     bool tryLoadSlot(std::int32_t slot);
+    /// A new game of `worldID` in the active slot's state, in place of the game it held.
+    void restartGame(int worldID);
     void forceSaveWithOldFiles();
     void saveEvenInBackground();
     void saveBeforeBackground();
     void stampActiveSlot();
-    /// Writes the active slot, if any, once the configuration is written: a real write stamps the slot and
-    /// settles the paid money; the attempt ends unless nothing was tried and nothing failed.
+    /// Writes the active slot, if any, and then the configuration: a real slot write stamps the slot and settles
+    /// the paid money; the attempt ends unless nothing was tried and nothing failed.
     void saveActiveSlot();
     void finishSaveAttempt();
     void showSaveFailedMessage();
     bool isGameActive() const;
+    /// The game's entry to its save files, through the file system the saves use; null without a data folder.
+    MulverUtils* saveUtils();
     void markDigProgress() { saveSchedule.markDigProgress(); }
     void requestSaveNow() { saveSchedule.requestSaveNow(); }
     /// Whether the active scene is the boot scene or the main menu.
@@ -177,8 +183,6 @@ protected:
 private:
     struct SaveFiles;
     SaveFiles& files();
-    /// The game's entry to its save files; null without a data folder.
-    MulverUtils* saveUtils();
     float unscaledNow() const;
     /// Writes the configuration outside a save attempt; a failure is reported to the schedule, which retries it.
     void writeConfigOnItsOwn();

@@ -8,6 +8,7 @@
 #include "game/state/StatisticsType.h"
 #include "game/state/rules/CombatLogic.h"
 #include "game/state/rules/DigLogic.h"
+#include "game/state/rules/EconomyLogic.h"
 #include "game/state/rules/PlayerLogic.h"
 #include "platform/core/Numbers.h"
 
@@ -35,18 +36,14 @@ std::string mineralName(MineralType type, int worldTypeID) {
 void RuvOruz::addMoney(std::int64_t toAdd, std::string_view earnOrSpendOn) {
     GameSaveData* slot = game();
     if (!slot) return;
-    if (toAdd > 0) slot->totalMoney += toAdd;
-    slot->activeMoney = std::max<std::int64_t>(0, slot->activeMoney + toAdd);
+    EconomyLogic::applyMoneyChange(toAdd, slot->activeMoney, slot->totalMoney);
     requestSaveUnlessDigging(earnOrSpendOn);
 }
 
 void RuvOruz::addDiamonds(std::int64_t toAdd, std::string_view earnOrSpendOn) {
     Config* config = cf();
     if (!config) return;
-    const auto amount = static_cast<std::int32_t>(static_cast<std::uint32_t>(toAdd));
-    if (toAdd > 0) config->totalCoins = std::int32_t(std::uint32_t(config->totalCoins) + std::uint32_t(amount));
-    const std::int64_t sum = std::int64_t(config->activeCoins) + amount;
-    config->activeCoins = sum < 0 ? 0 : static_cast<std::int32_t>(static_cast<std::uint32_t>(sum));
+    EconomyLogic::applyDiamondChange(toAdd, config->activeCoins, config->totalCoins);
     requestSaveUnlessDigging(earnOrSpendOn);
 }
 
@@ -67,11 +64,12 @@ std::string RuvOruz::showMoney(std::uint64_t money) {
 }
 
 void RuvOruz::grantPurchasedMoney(std::int64_t money) {
-    if (isGameActive()) {
-        addMoney(money, EventSpendOn::Earn_BoughtPackage);
-        return;
-    }
     settingsSave(PENDING_PURCHASE_MONEY_KEY, std::to_string(getPendingPurchaseMoney() + money));
+    if (!isGameActive()) return;
+    // Paid at once, and owed until the slot is written with it: a failed save followed by a relaunch or a new
+    // game pays it again there.
+    addMoney(money, EventSpendOn::Earn_BoughtPackage);
+    purchaseMoneyAwaitingSave += money;
 }
 
 std::int64_t RuvOruz::getPendingPurchaseMoney() const {
@@ -86,6 +84,14 @@ void RuvOruz::applyPendingPurchaseMoney() {
     addMoney(toPay, EventSpendOn::Earn_BoughtPackage);
     purchaseMoneyAwaitingSave += toPay;
     forceSave();
+}
+
+void RuvOruz::restartGame(int worldID) {
+    GameSaveData* slot = game();
+    if (!slot) return;
+    slot->restartGame(worldID);
+    // The money paid into the replaced game and never saved with it is still pending, for the new game.
+    purchaseMoneyAwaitingSave = 0;
 }
 
 void RuvOruz::settlePaidPurchaseMoney() {

@@ -6,6 +6,7 @@
 #include "game/state/GameSaveData.h"
 #include "game/state/RuvOruz.h"
 #include "game/state/RuvOruzHooks.h"
+#include "game/state/rules/EconomyLogic.h"
 #include "game/state/saves/MulverUtils.h"
 
 #include <algorithm>
@@ -95,7 +96,7 @@ bool RuvOruz::writeConfig() {
     if (!configGameOld) return false;
     try {
         std::lock_guard guard(configWriteLock());
-        configGameOld->activeCoins = std::clamp(configGameOld->activeCoins, 0, MAX_DIAMONDS);
+        configGameOld->activeCoins = EconomyLogic::clampDiamondsForSave(configGameOld->activeCoins);
         MulverUtils* utils = saveUtils();
         if (!utils) return true;
         if (utils->Save(*configGameOld, updateOldFilesInThisSave)) return true;
@@ -120,21 +121,21 @@ void RuvOruz::saveGame() {
         return;
     }
     // The schedule hears "saved" only with the configuration written too.
-    writeConfig();
     saveActiveSlot();
 }
 
 void RuvOruz::saveActiveSlot() {
-    if (activeSaveSlot >= 0 && saveGame(MulverUtils::slotName(activeSaveSlot))) {
-        // A state without a world wrote nothing, so the slot keeps the stamp of its last real save.
-        if (!didSaveFail && slotWritten) {
-            stampActiveSlot();
-            settlePaidPurchaseMoney();
-        }
-        finishSaveAttempt();
-    } else if (didSaveFail) {
-        finishSaveAttempt();
+    // The slot goes first. A stop between the two writes then leaves diamonds of the save before beside a slot
+    // that holds what they paid for, never diamonds paid for something the slot never got.
+    const bool tried = activeSaveSlot >= 0 && saveGame(MulverUtils::slotName(activeSaveSlot));
+    // A state without a world wrote nothing, so the slot keeps the stamp of its last real save. The money the
+    // slot now holds is settled by its own write, whatever becomes of the configuration's.
+    if (tried && slotWritten) {
+        stampActiveSlot();
+        settlePaidPurchaseMoney();
     }
+    writeConfig();
+    if (tried || didSaveFail) finishSaveAttempt();
 }
 
 bool RuvOruz::saveGame(const std::string& toSave) {
@@ -143,9 +144,9 @@ bool RuvOruz::saveGame(const std::string& toSave) {
     slotWritten = false;
     try {
         if (Config* config = configGameOld.get())
-            config->activeCoins = std::clamp(config->activeCoins, 0, MAX_DIAMONDS);
+            config->activeCoins = EconomyLogic::clampDiamondsForSave(config->activeCoins);
         std::lock_guard guard(slotWriteLock());
-        newGameData->activeMoney = std::clamp<std::int64_t>(newGameData->activeMoney, 0, MAX_MONEY);
+        newGameData->activeMoney = EconomyLogic::clampMoneyForSave(newGameData->activeMoney);
         MulverUtils* utils = saveUtils();
         const SlotSave result =
             utils ? utils->SaveGameV2(newGameData.get(), toSave, updateOldFilesInThisSave) : SlotSave::NothingToSave;
@@ -206,11 +207,14 @@ void RuvOruz::loadGame(const std::string& toLoad) {
 bool RuvOruz::tryLoadSlot(std::int32_t slot) {
     const std::int32_t previousSlot = activeSaveSlot;
     std::unique_ptr<GameSaveData> previousState = std::move(newGameData);
+    const std::int64_t previousAwaiting = purchaseMoneyAwaitingSave;
     activeSaveSlot = slot;
     loadGame();
     if (newGameData && newGameData->activeFieldArray) return true;
+    // The previous game goes back under its own slot number, with the purchase money paid into it.
     activeSaveSlot = previousSlot;
     newGameData = std::move(previousState);
+    purchaseMoneyAwaitingSave = previousAwaiting;
     return false;
 }
 
@@ -220,7 +224,6 @@ void RuvOruz::forceSave() {
         return;
     }
     didSaveFail = false;
-    writeConfig();
     saveActiveSlot();
 }
 

@@ -4,13 +4,18 @@
 #include "app/MulverApp.h"
 #include "app/TemporaryFolder.h"
 #include "framework/logging/KVOConst.h"
+#include "game/state/Config.h"
+#include "game/state/EventSpendOn.h"
+#include "game/state/RuvOruz.h"
 #include "platform/app/FrameClock.h"
+#include "services/purchases/GameGrants.h"
 #include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -76,3 +81,26 @@ TEST_P(RandomPlay, NoErrorNoNegativeBalanceAndNoPauseWithoutAWayOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, testing::Values(1, 2, 4, 6));
+
+using RandomPlayLedger = RandomPlay;
+
+// The player counts what each purchase grants against what the game pays for it.
+TEST_P(RandomPlayLedger, APurchaseThatTheGamePaysOtherThanItGrantsBreaksTheRun) {
+    ASSERT_TRUE(player->settle());
+    ASSERT_TRUE(app::startNewGame(0, 1));
+    player->runSeconds(3);
+    GameGrants::current().addDiamonds(180, EventSpendOn::Earn_BoughtPackage);
+    GameGrants::current().grantPurchasedMoney(35'000);
+    GameGrants::current().addDiamonds(5, EventSpendOn::Earn_AdsReward);
+    player->runFrames(2);
+    ASSERT_FALSE(player->brokenRule()) << *player->brokenRule();
+
+    // Near the top of the 32-bit range the pack's sum is negative, and the rule makes it 0: not what was bought.
+    RuvOruz::cf()->activeCoins = std::numeric_limits<std::int32_t>::max() - 10;
+    GameGrants::current().addDiamonds(180, EventSpendOn::Earn_BoughtPackage);
+    player->runFrames(1);
+    ASSERT_TRUE(player->brokenRule());
+    EXPECT_EQ(*player->brokenRule(), "a pack of 180 diamonds paid -2147483637");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, RandomPlayLedger, testing::Values(2));

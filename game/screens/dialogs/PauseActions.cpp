@@ -1,9 +1,7 @@
 #include "game/screens/dialogs/PauseActions.h"
 
-#include "framework/files/KVOFilesUtils.h"
 #include "framework/gui/DialogUtils.h"
 #include "framework/localization/KVOLoc.h"
-#include "framework/logging/KVOConst.h"
 #include "framework/threads/KVOThread.h"
 #include "framework/utils/KVOUtils.h"
 #include "game/screens/hud/GameScreenServices.h"
@@ -23,16 +21,6 @@ void leaveGame(std::function<void()> leave) {
     KVO::hideAllIfExist();
     KVO::startLoadingScreen();
     KVOThread::onPostStart(KVO::instance(), PauseActions::LEAVE_DELAY_MS, std::move(leave));
-}
-
-/// A temporary save left behind by an interrupted game is dropped on the way to the main menu.
-void removeTemporarySave() {
-    if (KVOConst::gameSavePath.empty()) return;
-    auto& files = KVOFilesUtils::fileSystem();
-    const std::string folder = KVOConst::gameSavePath + MulverUtils::SLOT_FOLDER;
-    (void)files.createDirectories(folder);
-    const std::string temp = folder + MulverUtils::TEMP_SAVE;
-    if (files.exists(temp)) (void)files.remove(temp);
 }
 
 } // namespace
@@ -113,7 +101,7 @@ void PauseActions::restartGame() {
         auto* save = RuvOruz::game();
         if (!facade || !save) return;
         const int world = save->worldTypeID;
-        save->restartGame(world);
+        facade->restartGame(world);
         facade->saveGame();
         KVO::onLoadScene(world + 2, true);
     });
@@ -126,7 +114,8 @@ void PauseActions::onClickedMainMenu() {
         facade->saveAchievements();
         facade->forceSaveWithOldFiles();
         facade->activeSaveSlot = -1;
-        removeTemporarySave();
+        // A temporary save left behind by an interrupted game is dropped on the way to the main menu.
+        if (MulverUtils* files = facade->saveUtils()) files->TemporaryRemove();
         KVO::onLoadScene(1, true);
     });
 }

@@ -30,10 +30,10 @@ void ChooseWorldPanel::playWorld(int worldID) {
     if (auto* sprites = platform::SpriteLibrary::current()) sprites->trimTextures();
     SaveSlotFiles::removeTemporarySave();
     KVOThread::onPostStart(this, START_DELAY_MS, [worldID] {
-        GameSaveData* game = RuvOruz::game();
-        if (!game) return;
-        game->restartGame(worldID);
-        KVO::onLoadScene(game->worldTypeID + 2, true);
+        RuvOruz* facade = RuvOruz::get();
+        if (!facade) return;
+        facade->restartGame(worldID);
+        KVO::onLoadScene(RuvOruz::game()->worldTypeID + 2, true);
     });
 }
 

@@ -57,7 +57,7 @@ void IntroScriptActions::endMovie() {
             KVO::onLoadScene(1, true);
         } else {
             facade->activeSaveSlot = FIRST_SLOT;
-            RuvOruz::game()->restartGame(0);
+            facade->restartGame(0);
             KVO::onLoadScene(2, false);
         }
         if (self) self->onHide();

@@ -40,23 +40,17 @@ void PanelMultipleSaveLoadActions::onShowUpdate() {
 bool PanelMultipleSaveLoadActions::loadSlotAndPlay(int slot) {
     RuvOruz* facade = RuvOruz::get();
     if (!facade || slot < 1 || slot > SaveSlotFiles::SLOT_COUNT) return false;
-    const std::int32_t previousSlot = facade->activeSaveSlot;
-    std::unique_ptr<GameSaveData> previousGame = std::move(facade->newGameData);
+    // A slot without a game puts the previous one back under its own slot number, so no later save can write it
+    // into this slot.
     try {
-        facade->activeSaveSlot = slot;
-        facade->loadGame();
-        if (facade->newGameData && facade->newGameData->activeFieldArray) {
-            KVO::onLoadScene(facade->newGameData->worldTypeID + 2, true);
-            SaveSlotFiles::removeTemporarySave();
-            return true;
-        }
+        if (!facade->tryLoadSlot(slot)) return false;
     } catch (const std::exception& error) {
         KVOLogController::logexc(error, std::string("Error while loading slot ") + std::to_string(slot));
+        return false;
     }
-    // The previous game goes back under its own slot number, so no later save can write it into this slot.
-    facade->activeSaveSlot = previousSlot;
-    facade->newGameData = std::move(previousGame);
-    return false;
+    KVO::onLoadScene(facade->newGameData->worldTypeID + 2, true);
+    SaveSlotFiles::removeTemporarySave();
+    return true;
 }
 
 void PanelMultipleSaveLoadActions::onNotifyFromButton(int, int slot) {

@@ -135,7 +135,9 @@ std::optional<T> SaveStore::tryRead(const std::string& path, FileKind kind, cons
     const char* readFailure = kind == FileKind::Legacy ? "Couldn't read old save " : "Couldn't read ";
     auto bytes = files_.readBytes(path);
     if (!bytes.ok()) {
+        // A file there that cannot be read is as unusable as a refused one: it must not become the backup.
         KVOLogController::logw(readFailure + path + ": " + std::string(platform::toString(bytes.error())));
+        refused = true;
         return std::nullopt;
     }
     if (kind == FileKind::Legacy) rememberOldFileStamp(path, bytes.value());

@@ -78,7 +78,8 @@ private:
 
     template <class T>
     std::optional<T> tryRead(const std::string& path, FileKind kind, const Decoder<T>& decode, bool& refused);
-    /// The file, or after a refusal its ".bak"; a refused main file is copied to ".broken" and remembered as damaged.
+    /// The file, or else its ".bak"; a main file that was refused or could not be read is copied to ".broken" and
+    /// remembered as damaged.
     template <class T>
     std::optional<T> tryLoad(const std::string& path, FileKind kind, const Decoder<T>& decode, bool withBackup = true);
 

@@ -32,12 +32,27 @@ namespace ruvoruz_test {
 /// The real files, with writes to chosen paths failing and folder creation throwing on demand.
 class TestFiles : public platform::PosixFileSystem {
 public:
+    /// Reads of paths containing this text fail, except those of backups; empty lets every read through.
+    std::string failReadsOf;
+    /// The first write to a path containing this text "stops the process": neither it nor any later write
+    /// reaches the disk, until `stopped` is cleared for the next process.
+    std::string stopAtWriteTo;
+    bool stopped = false;
+
     /// Writes to a path containing this text fail; empty lets every write through.
     std::string failWritesTo;
+    platform::FileError failWith = platform::FileError::IoError;
     bool throwOnFolders = false;
 
+    platform::FileResult<std::vector<std::uint8_t>> readBytes(const std::string& path) override {
+        if (!failReadsOf.empty() && path.find(failReadsOf) != std::string::npos && !path.ends_with(".bak"))
+            return platform::FileError::IoError;
+        return PosixFileSystem::readBytes(path);
+    }
     platform::FileError writeBytes(const std::string& path, std::span<const std::uint8_t> data) override {
-        if (!failWritesTo.empty() && path.find(failWritesTo) != std::string::npos) return platform::FileError::IoError;
+        if (!stopAtWriteTo.empty() && path.find(stopAtWriteTo) != std::string::npos) stopped = true;
+        if (stopped) return platform::FileError::IoError;
+        if (!failWritesTo.empty() && path.find(failWritesTo) != std::string::npos) return failWith;
         return PosixFileSystem::writeBytes(path, data);
     }
     platform::FileError createDirectories(const std::string& path) override {

@@ -1,3 +1,4 @@
+#include "framework/gui/DialogUtils.h"
 #include "game/state/EventSpendOn.h"
 #include "game/state/StatisticsType.h"
 #include "tests/game/state/RuvOruzFixture.h"
@@ -143,4 +144,81 @@ TEST_F(RuvOruzMoney, PendingPurchaseMoneyIsPaidOnceAndLeavesOnlyAfterTheSlotIsSa
 
     KVOPrefs::store().setString(RuvOruz::PENDING_PURCHASE_MONEY_KEY, "lots");
     EXPECT_EQ(facade.getPendingPurchaseMoney(), 0);
+}
+
+// Diamonds are 32-bit: a change is added in 32 bits, and a sum that comes out negative is 0.
+TEST_F(RuvOruzMoney, ADiamondSumBeyondTheRangeIsZeroNotNegative) {
+    makeFacade();
+    for (auto [held, added, left] : {std::tuple{2'000'000'000, std::int64_t(500'000'000), 0},
+                                     std::tuple{2'000'000'000, std::int64_t(147'483'647), 2'147'483'647},
+                                     std::tuple{5, -(std::int64_t(1) << 32) - 6, 0}}) {
+        RuvOruz::cf()->activeCoins = held;
+        RuvOruz::addDiamonds(added, EventSpendOn::Earn_BoughtPackage);
+        EXPECT_EQ(RuvOruz::getDiamonds(), left) << held << " + " << added;
+    }
+}
+
+// A new game started in the state in place (the world choice, the pause panel's restart) replaces the game that
+// pending money was paid into; while that payment was never saved, the money is still owed to the new game.
+TEST_F(RuvOruzMoney, PendingMoneyPaidIntoAnUnsavedGameIsPaidIntoTheGameThatReplacesIt) {
+    auto& facade = makeFacade();
+    loadScene(1);
+    facade.grantPurchasedMoney(50'000);
+    GameSaveData& slot = playNewGame(facade);
+    testing_support::ExpectLog failures("Save failed");
+    // The second failure asks for the warning dialog, which cannot be made without the game's content.
+    const testing_support::ExpectLog noTemplate("Add template for: " + std::string(DialogUtils::dialogName));
+    files->failWritesTo = "savedGames1";
+    facade.applyPendingPurchaseMoney();
+    EXPECT_EQ(slot.activeMoney, 51'000);
+
+    facade.forceSaveWithOldFiles();
+    facade.activeSaveSlot = -1;
+    loadScene(1);
+    facade.activeSaveSlot = 1;
+    facade.restartGame(0);
+    loadScene(2);
+    files->failWritesTo.clear();
+    facade.applyPendingPurchaseMoney();
+    EXPECT_EQ(RuvOruz::game()->activeMoney, 51'000);
+    EXPECT_EQ(facade.getPendingPurchaseMoney(), 0);
+    restart().activeSaveSlot = 1;
+    RuvOruz::get()->loadGame();
+    EXPECT_EQ(RuvOruz::game()->activeMoney, 51'000) << "the slot holds it";
+}
+
+// The slot's own write settles the money it holds; a configuration that failed beside it changes nothing.
+TEST_F(RuvOruzMoney, PendingMoneyIsSettledByTheSlotWriteEvenWhenTheConfigurationFails) {
+    auto& facade = makeFacade();
+    loadScene(1);
+    facade.grantPurchasedMoney(50'000);
+    playNewGame(facade);
+    testing_support::ExpectLog failures("Save failed");
+    files->failWritesTo = "config";
+    RuvOruz::cf()->activeCoins = 3;
+    facade.applyPendingPurchaseMoney();
+    EXPECT_EQ(facade.getPendingPurchaseMoney(), 0);
+    EXPECT_EQ(facade.saveSchedule.failuresInARow, 1) << "the attempt still failed";
+
+    files->failWritesTo.clear();
+    auto& next = restart();
+    next.activeSaveSlot = 1;
+    next.loadGame();
+    loadScene(2);
+    next.applyPendingPurchaseMoney();
+    EXPECT_EQ(RuvOruz::game()->activeMoney, 51'000) << "paid once";
+}
+
+// A slot change that finds no game puts the running game back, together with the money paid into it.
+TEST_F(RuvOruzMoney, AFailedSlotChangeKeepsTheMoneyPaidIntoTheGameItPutsBack) {
+    auto& facade = makeFacade();
+    loadScene(1);
+    facade.grantPurchasedMoney(50'000);
+    playNewGame(facade);
+    testing_support::ExpectLog failures("Save failed");
+    files->failWritesTo = "savedGames1";
+    facade.applyPendingPurchaseMoney();
+    ASSERT_FALSE(facade.tryLoadSlot(3));
+    facade.applyPendingPurchaseMoney();
+    EXPECT_EQ(RuvOruz::game()->activeMoney, 51'000) << "never paid twice";
 }

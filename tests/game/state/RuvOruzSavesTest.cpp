@@ -1,7 +1,12 @@
+#include "framework/gui/DialogUtils.h"
 #include "game/state/EventSpendOn.h"
 #include "game/state/saves/MulverUtils.h"
+#include "platform/services/ServicePreferences.h"
+#include "services/ads/AdvertiseUtils.h"
 #include "tests/game/state/RuvOruzFixture.h"
 #include "tests/support/LogCapture.h"
+
+#include <optional>
 
 using namespace ruvoruz_test;
 
@@ -148,4 +153,34 @@ TEST_F(RuvOruzSaves, TheScheduledSaveWaitsForARunningDigButNotForARequest) {
     EXPECT_FALSE(std::filesystem::exists(slotFile(1))) << "dig progress waits while the Mulver digs";
     frames(int(16 / 0.25f), 0.25f);
     EXPECT_TRUE(std::filesystem::exists(slotFile(1))) << "but not longer than 40 s";
+}
+
+// The dialog for a denied save folder has the daily cap of the rewarded offers, stored the same way: a stored
+// text of another shape counts as a new day.
+TEST_F(RuvOruzSaves, TheDeniedAccessDialogKeepsTheDailyCapRule) {
+    platform::ServicePreferences::install(&KVOPrefs::store());
+    struct Reset {
+        ~Reset() { platform::ServicePreferences::install(nullptr); }
+    } reset;
+    auto& facade = makeFacade();
+    loadScene(1);
+    // Without the game's content the dialog cannot be made; asking for it is enough here.
+    const testing_support::ExpectLog noTemplate("Add template for: " + std::string(DialogUtils::dialogName));
+    files->failWritesTo = "config";
+    files->failWith = platform::FileError::AccessDenied;
+    const std::string today = std::to_string(AdvertiseUtils::todayDay());
+    for (auto [stored, after] : {std::pair{today + "|2", today + "|2"}, std::pair{today + "|1", today + "|2"},
+                                 std::pair{today + "|2|0", today + "|1"}, std::pair{today + "|2x", today + "|1"},
+                                 std::pair{std::string("20000101|2"), today + "|1"}}) {
+        KVOPrefs::store().setString(AdvertiseUtils::ERROR_UnauthorizedAccessException, stored);
+        RuvOruz::cf()->activeCoins += 1;
+        {
+            const bool shown = after != stored;
+            std::optional<testing_support::ExpectLog> logged;
+            if (shown) logged.emplace("Save failed: ");
+            facade.writeConfig();
+        }
+        EXPECT_EQ(KVOPrefs::store().getString(AdvertiseUtils::ERROR_UnauthorizedAccessException, ""), after) << stored;
+    }
+    KVO::hideAllIfExist();
 }

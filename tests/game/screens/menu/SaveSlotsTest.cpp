@@ -7,6 +7,9 @@
 #include "game/screens/menu/ChooseWorldPanel.h"
 #include "game/screens/menu/PanelMultipleSaveLoadActions.h"
 #include "game/screens/menu/SaveSlotFiles.h"
+#include "game/state/RuvOruz.h"
+#include "platform/storage/FaultInjectingFileSystem.h"
+#include "platform/storage/PosixFileSystem.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UISprite.h"
 #include "tests/game/screens/menu/MenuFixture.h"
@@ -170,4 +173,26 @@ TEST_F(SaveSlots, AFailedLoadKeepsThePreviousGameAndNeverWritesIntoTheChosenSlot
     facade->forceSave();
     EXPECT_EQ(fileBytes(slotFile(3)), broken) << "the previous game went to its own slot only";
     EXPECT_EQ(fileBytes(slotFile(1)).empty(), false);
+}
+
+// The rows ask the files the way every save and load does, through the save system's file system: a stored slot
+// that this file system cannot see is an empty row, and the temporary save goes through it as well.
+TEST_F(SaveSlots, TheRowsSeeTheSlotsThroughTheSaveFiles) {
+    storeSlot(2, 1);
+    std::filesystem::create_directories(dataFolder.path() + "/n_save");
+    std::ofstream(dataFolder.path() + "/n_save/tempSave") << "left over";
+    platform::PosixFileSystem real;
+    auto faulty = std::make_shared<platform::FaultInjectingFileSystem>(real);
+    RuvOruz::setSaveFileSystem(faulty);
+    struct Reset {
+        ~Reset() { RuvOruz::setSaveFileSystem(nullptr); }
+    } reset;
+    faulty->plan({.operation = platform::FileOperation::Exists, .persistent = true});
+    EXPECT_FALSE(SaveSlotFiles::slotHasGame(2)) << "a file the save files cannot see is no game";
+    faulty->clear();
+    EXPECT_TRUE(SaveSlotFiles::slotHasGame(2));
+    const auto removes = faulty->calls(platform::FileOperation::Remove);
+    SaveSlotFiles::removeTemporarySave();
+    EXPECT_EQ(faulty->calls(platform::FileOperation::Remove), removes + 1);
+    EXPECT_FALSE(std::filesystem::exists(dataFolder.path() + "/n_save/tempSave"));
 }

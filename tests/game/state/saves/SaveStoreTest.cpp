@@ -1,5 +1,6 @@
 #include "game/state/saves/SaveStore.h"
 
+#include "game/state/saves/LegacyRecords.h"
 #include "game/state/saves/SafeFile.h"
 #include "game/state/saves/SaveContainer.h"
 #include "game/state/saves/SaveFormat.h"
@@ -240,3 +241,63 @@ TEST_F(SaveStoreTest, AnUnreadableFileWhoseCopyFailedIsNotOverwritten) {
 }
 
 } // namespace
+
+// A main file that cannot be read at all is as unusable as one whose bytes are refused: the backup read in its
+// place must survive the next write.
+TEST_F(SaveStoreTest, AFileThatCannotBeReadKeepsTheBackupReadInItsPlace) {
+    struct Case {
+        const char* name;
+        std::function<void()> saveTwice;
+        std::function<std::int64_t()> load;
+        std::function<void()> saveAgain;
+        std::function<std::int64_t(const std::vector<std::uint8_t>&)> valueOf;
+        std::string path;
+        std::string warning;
+    };
+    const std::vector<Case> cases{
+        {"configuration",
+         [this] {
+             store->saveConfig(folder, configOf(1), true);
+             store->saveConfig(folder, configOf(2), false);
+         },
+         [this] { return std::int64_t(store->loadConfig(folder)->activeCoins); },
+         [this] { store->saveConfig(folder, configOf(3), false); },
+         [](const std::vector<std::uint8_t>& bytes) {
+             return std::int64_t(SaveFormat::tryDecodeConfig(bytes)->activeCoins);
+         },
+         config, "Couldn't read " + config + ": "},
+        {"slot",
+         [this] {
+             GameSaveData one = slotOf(1, 1), two = slotOf(2, 2);
+             store->saveGame(slotFolder, slotName, one, false);
+             store->saveGame(slotFolder, slotName, two, false);
+         },
+         [this] { return store->loadGame(slotFolder, slotName)->activeMoney; },
+         [this] {
+             GameSaveData three = slotOf(3, 3);
+             store->saveGame(slotFolder, slotName, three, false);
+         },
+         [](const std::vector<std::uint8_t>& bytes) {
+             return LegacyRecords::slotFromNrbf(LegacyRecords::read(bytes)).activeMoney;
+         },
+         slotPath(), "Couldn't read old save " + slotPath() + ": "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        memory.files.clear();
+        faults.clear();
+        restart();
+        c.saveTwice();
+        const auto unreadable = memory.at(c.path);
+        faults.failAt(1, FileError::IoError, FileOperation::Read);
+        restart();
+        {
+            const testing_support::ExpectLog warning(c.warning);
+            EXPECT_EQ(c.load(), 1) << "the backup is read";
+        }
+        c.saveAgain();
+        EXPECT_EQ(c.valueOf(memory.at(c.path)), 3);
+        EXPECT_EQ(c.valueOf(memory.at(c.path + ".bak")), 1) << "the backup that was read stays";
+        EXPECT_EQ(memory.at(c.path + ".broken"), unreadable);
+    }
+}
