@@ -74,11 +74,15 @@ const std::vector<std::string>* KVOByteReader::ReadCSV() {
     std::string line;
     bool insideQuotes = false;
     std::size_t fieldStart = 0;
+    // Where the scan goes on: a line joined to an open quoted field is scanned from the join only, since
+    // everything before it scans the same as before.
+    std::size_t scanFrom = 0;
 
     while (canRead()) {
         if (insideQuotes) {
             const auto next = ReadLine(false);
             if (!next) return nullptr;
+            scanFrom = line.size();
             line += '\n';
             line += withLineFeeds(*next);
         } else {
@@ -86,9 +90,10 @@ const std::vector<std::string>* KVOByteReader::ReadCSV() {
             if (!next) return nullptr;
             line = withLineFeeds(*next);
             fieldStart = 0;
+            scanFrom = 0;
         }
 
-        for (std::size_t i = fieldStart; i < line.size(); ++i) {
+        for (std::size_t i = scanFrom; i < line.size(); ++i) {
             const char ch = line[i];
             if (ch == ',') {
                 if (insideQuotes) continue;

@@ -55,7 +55,12 @@ void KVOLocalization::load(std::vector<std::uint8_t> source) {
         for (const std::string& name : names) {
             if (HasLanguage(name)) continue;
             mLanguages.push_back(name);
-            for (auto& [key, texts] : mDictionary) texts.push_back(texts.empty() ? std::string() : texts.front());
+            const std::size_t column = mLanguages.size() - 1;
+            for (auto& [key, texts] : mDictionary) {
+                if (texts.empty() || texts.front().empty()) continue; // an empty copy reads as no text
+                texts.resize(column);
+                texts.push_back(texts.front());
+            }
         }
     }
 
@@ -72,20 +77,31 @@ void KVOLocalization::load(std::vector<std::uint8_t> source) {
 std::vector<std::string> KVOLocalization::ExtractStrings(const std::vector<std::string>& newValues,
                                                          const std::vector<std::string>& newLanguages,
                                                          const LanguageIndices& languageIndices) {
+    // A row holds its texts up to its last one that is not empty: a missing text reads as an empty one, and a
+    // table of many languages with short rows then takes memory in proportion to its size.
+    const auto withoutEmptyEnd = [](std::vector<std::string>& texts) {
+        while (!texts.empty() && texts.back().empty()) texts.pop_back();
+    };
     if (newLanguages.empty()) {
-        std::vector<std::string> texts(mLanguages.size());
-        for (std::size_t j = 0; j < texts.size() && j + 1 < newValues.size(); ++j) texts[j] = newValues[j + 1];
+        std::vector<std::string> texts(std::min(mLanguages.size(), newValues.empty() ? 0 : newValues.size() - 1));
+        for (std::size_t j = 0; j < texts.size(); ++j) texts[j] = newValues[j + 1];
+        withoutEmptyEnd(texts);
         return texts;
     }
     auto present = mDictionary.find(newValues.front());
-    std::vector<std::string> texts =
-        present != mDictionary.end() ? present->second : std::vector<std::string>(mLanguages.size());
-    for (std::size_t i = 0; i < newLanguages.size(); ++i) {
+    std::vector<std::string> texts = present != mDictionary.end() ? present->second : std::vector<std::string>();
+    for (std::size_t i = 0; i < newLanguages.size() && i + 1 < newValues.size(); ++i) {
         const auto column = languageIndices.find(newLanguages[i]);
         if (column == languageIndices.end()) continue;
         const auto c = std::size_t(column->second);
-        if (c < texts.size() && i + 1 < newValues.size()) texts[c] = newValues[i + 1];
+        if (c >= mLanguages.size()) continue;
+        if (c >= texts.size()) {
+            if (newValues[i + 1].empty()) continue;
+            texts.resize(c + 1);
+        }
+        texts[c] = newValues[i + 1];
     }
+    withoutEmptyEnd(texts);
     return texts;
 }
 

@@ -23,7 +23,7 @@ void FieldTraits<AnimatorState>::parse(AnimatorState& value, std::string_view te
     const auto w = words(text);
     if (w.size() < 2 || w.size() > 3)
         reader.fail("a state is \"name clip [speed]\", not \"" + std::string(text) + "\"");
-    value = {std::string(w[0]), std::string(w[1]), w.size() > 2 ? float(fields::parseNumber(w[2], reader)) : 1.f};
+    value = {std::string(w[0]), std::string(w[1]), w.size() > 2 ? fields::parseNumberAs<float>(w[2], reader) : 1.f};
 }
 
 void FieldTraits<AnimatorParameter>::parse(AnimatorParameter& value, std::string_view text, FieldReader& reader,
@@ -45,7 +45,7 @@ void FieldTraits<AnimatorParameter>::parse(AnimatorParameter& value, std::string
     value.value = 0;
     if (w.size() > 2)
         value.value = value.kind == ParameterKind::Bool ? float(fields::parseBool(w[2], reader))
-                                                        : float(fields::parseNumber(w[2], reader));
+                                                        : fields::parseNumberAs<float>(w[2], reader);
 }
 
 void FieldTraits<AnimatorTransition>::parse(AnimatorTransition& value, std::string_view text, FieldReader& reader,
@@ -61,7 +61,7 @@ void FieldTraits<AnimatorTransition>::parse(AnimatorTransition& value, std::stri
     std::size_t i = 1;
     for (; i < rest.size() && rest[i] != "when"; ++i) {
         if (rest[i].substr(0, 5) != "exit=") reader.fail("unknown transition setting \"" + std::string(rest[i]) + "\"");
-        value.exitTime = float(fields::parseNumber(rest[i].substr(5), reader));
+        value.exitTime = fields::parseNumberAs<float>(rest[i].substr(5), reader);
     }
     std::string conditions;
     for (++i; i < rest.size(); ++i) conditions += std::string(rest[i]) + " ";
@@ -78,7 +78,7 @@ void FieldTraits<AnimatorTransition>::parse(AnimatorTransition& value, std::stri
             if (auto at = item.find(op); at != std::string_view::npos) {
                 c.parameter = std::string(fields::trim(item.substr(0, at)));
                 c.test = test;
-                c.threshold = float(fields::parseNumber(fields::trim(item.substr(at + op.size())), reader));
+                c.threshold = fields::parseNumberAs<float>(fields::trim(item.substr(at + op.size())), reader);
                 compared = true;
                 break;
             }

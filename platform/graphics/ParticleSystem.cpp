@@ -18,8 +18,8 @@ constexpr float gravityUnit = 9.81f;
 void FieldTraits<ParticleBurst>::parse(ParticleBurst& value, std::string_view text, FieldReader& reader, Component&) {
     const auto parts = fields::split(text, ':');
     if (parts.size() != 2) reader.fail("a burst is \"time:count\", not \"" + std::string(text) + "\"");
-    value.time = float(fields::parseNumber(parts[0], reader));
-    value.count = int(fields::parseNumber(parts[1], reader));
+    value.time = fields::parseNumberAs<float>(parts[0], reader);
+    value.count = fields::parseNumberAs<int>(parts[1], reader);
 }
 
 void ParticleSystem::describe(Describe<ParticleSystem>& d) {

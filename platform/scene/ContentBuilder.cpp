@@ -12,6 +12,15 @@ namespace {
 
 bool isNode(std::string_view name) { return name == "object" || name == "include"; }
 
+/// One level deeper for as long as it lives.
+struct Nesting {
+    explicit Nesting(int& counter) : depth(++counter) {}
+    ~Nesting() { --depth; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+    int& depth;
+};
+
 } // namespace
 
 ContentBuilder::ContentBuilder(ContentLoader& loader, const XmlSource& source)
@@ -132,10 +141,10 @@ bool ContentBuilder::objectAttributes(pugi::xml_node element, SceneObject& objec
             const auto v = fields::parseFloats(text, 2, *this);
             object.setLocalPosition({v[0], v[1]});
         } else if (key == "rotation") {
-            object.setLocalRotation(float(fields::parseNumber(text, *this)));
+            object.setLocalRotation(fields::parseNumberAs<float>(text, *this));
         } else if (key == "scale") {
             if (text.find(',') == std::string_view::npos) {
-                const float s = float(fields::parseNumber(text, *this));
+                const float s = fields::parseNumberAs<float>(text, *this);
                 object.setLocalScale({s, s});
             } else {
                 const auto v = fields::parseFloats(text, 2, *this);
@@ -149,6 +158,8 @@ bool ContentBuilder::objectAttributes(pugi::xml_node element, SceneObject& objec
 }
 
 void ContentBuilder::children(pugi::xml_node element, SceneObject& object, bool merge) {
+    if (depth_ >= maxDepth) fail(element, "elements nest more than " + std::to_string(maxDepth) + " deep");
+    const Nesting nesting(depth_);
     for (auto child : element.children()) {
         if (child.type() != pugi::node_element) {
             if (child.type() == pugi::node_pcdata) fail(child.parent(), "text belongs in attributes");

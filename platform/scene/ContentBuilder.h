@@ -51,6 +51,9 @@ private:
         throw ContentError(source_.where(attribute, owner) + ": " + message);
     }
 
+    /// How deep elements may nest in one file; content stays far below it, and the tree is built recursively.
+    static constexpr int maxDepth = 100;
+
     ContentLoader& loader_;
     const XmlSource& source_;
     StyleSheet styles_;
@@ -58,6 +61,7 @@ private:
     std::vector<std::function<void()>> steps_;
     SceneObject* root_ = nullptr; // a template's root; null for a scene
     Scene* scene_ = nullptr;
+    int depth_ = 0;
 };
 
 } // namespace platform

@@ -48,7 +48,7 @@ std::vector<float> parseFloats(std::string_view text, std::size_t count, FieldRe
     if (parts.size() != count)
         reader.fail("expected " + std::to_string(count) + " numbers: \"" + std::string(text) + "\"");
     std::vector<float> values;
-    for (auto part : parts) values.push_back(float(parseNumber(part, reader)));
+    for (auto part : parts) values.push_back(parseNumberAs<float>(part, reader));
     return values;
 }
 
@@ -66,8 +66,9 @@ Color parseColor(std::string_view text, FieldReader& reader) {
     }
     auto v = split(t, ',');
     if (v.size() != 3 && v.size() != 4) reader.fail("bad colour: \"" + std::string(text) + "\"");
-    Color c{float(parseNumber(v[0], reader)), float(parseNumber(v[1], reader)), float(parseNumber(v[2], reader)), 1};
-    if (v.size() == 4) c.a = float(parseNumber(v[3], reader));
+    Color c{parseNumberAs<float>(v[0], reader), parseNumberAs<float>(v[1], reader), parseNumberAs<float>(v[2], reader),
+            1};
+    if (v.size() == 4) c.a = parseNumberAs<float>(v[3], reader);
     return c;
 }
 

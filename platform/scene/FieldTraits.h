@@ -6,7 +6,9 @@
 #include "platform/scene/ClassInfo.h"
 #include "platform/scene/SceneObject.h"
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -20,12 +22,30 @@ double parseNumber(std::string_view text, FieldReader& reader);
 bool parseBool(std::string_view text, FieldReader& reader);
 Color parseColor(std::string_view text, FieldReader& reader);
 std::vector<float> parseFloats(std::string_view text, std::size_t count, FieldReader& reader);
+
+/// A number for a field of type V. An integer field takes the number truncated toward zero; a number whose
+/// truncation V cannot hold, or beyond the range of a floating-point V, is an error.
+template <class V>
+V parseNumberAs(std::string_view text, FieldReader& reader) {
+    const double value = parseNumber(text, reader);
+    using Limits = std::numeric_limits<V>;
+    if constexpr (std::is_floating_point_v<V>) {
+        if (std::isfinite(value) && (value > double(Limits::max()) || value < double(Limits::lowest())))
+            reader.fail("number out of range: \"" + std::string(text) + "\"");
+        return static_cast<V>(value);
+    } else {
+        constexpr double above = double(Limits::max()) + 1.0;                            // a power of two, exact
+        constexpr double below = Limits::is_signed ? double(Limits::min()) - 1.0 : -1.0; // exact below 64 bits
+        if (!(value > below && value < above)) reader.fail("number out of range: \"" + std::string(text) + "\"");
+        return static_cast<V>(value);
+    }
+}
 } // namespace fields
 
 template <class V>
 struct FieldTraits<V, std::enable_if_t<std::is_arithmetic_v<V> && !std::is_same_v<V, bool>>> {
     static void parse(V& value, std::string_view text, FieldReader& reader, Component&) {
-        value = static_cast<V>(fields::parseNumber(text, reader));
+        value = fields::parseNumberAs<V>(text, reader);
     }
     static void copy(const V& from, V& to, const CloneMap&) { to = from; }
 };
@@ -33,7 +53,7 @@ struct FieldTraits<V, std::enable_if_t<std::is_arithmetic_v<V> && !std::is_same_
 template <class V>
 struct FieldTraits<V, std::enable_if_t<std::is_enum_v<V>>> {
     static void parse(V& value, std::string_view text, FieldReader& reader, Component&) {
-        value = static_cast<V>(static_cast<std::underlying_type_t<V>>(fields::parseNumber(text, reader)));
+        value = static_cast<V>(fields::parseNumberAs<std::underlying_type_t<V>>(text, reader));
     }
     static void copy(const V& from, V& to, const CloneMap&) { to = from; }
 };

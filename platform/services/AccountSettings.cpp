@@ -60,7 +60,7 @@ AccountSettings& stored() {
 
 void AccountSettings::apply(AccountSettings& settings, std::string_view text, const std::string& source) {
     // The file is documented inline, so comments are allowed.
-    const Json json = Json::parse(text, nullptr, false, true);
+    const Json json = parseJsonText(text, true);
     if (json.is_discarded()) fail(source, "not readable JSON");
     const Reader read{source};
     read.object(json, "(file)");

@@ -76,7 +76,7 @@ void LocalGameServices::present(const Screen& screen) {
 void LocalGameServices::load() {
     if (path_.empty() || !files_.exists(path_)) return;
     auto text = files_.readText(path_);
-    const Json json = text.ok() ? Json::parse(text.value(), nullptr, false) : Json();
+    const Json json = text.ok() ? parseJsonText(text.value()) : Json();
     bool good = json.is_object();
     if (good && json.contains("unlocked") && json["unlocked"].is_array())
         for (const Json& id : json["unlocked"])

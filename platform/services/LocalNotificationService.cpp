@@ -25,7 +25,7 @@ void LocalNotificationService::cancelAll() {
 void LocalNotificationService::load() {
     if (!files_.exists(path_)) return;
     auto text = files_.readText(path_);
-    const Json json = text.ok() ? Json::parse(text.value(), nullptr, false) : Json();
+    const Json json = text.ok() ? parseJsonText(text.value()) : Json();
     if (!json.is_array()) {
         logWarning("The stored notification schedule is unreadable; it is dropped");
         return;

@@ -175,7 +175,7 @@ void LocalStore::restoreTransactions(std::function<void(bool ok, const std::stri
 void LocalStore::load() {
     if (path_.empty() || !files_.exists(path_)) return;
     auto text = files_.readText(path_);
-    const Json json = text.ok() ? Json::parse(text.value(), nullptr, false) : Json();
+    const Json json = text.ok() ? parseJsonText(text.value()) : Json();
     if (!json.is_object()) {
         logWarning("The local store's file is unreadable; starting afresh");
         (void)AtomicFile::keepBrokenCopy(files_, path_);

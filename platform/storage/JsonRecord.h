@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/storage/JsonText.h"
+
 #include <cstdint>
 #include <functional>
 #include <limits>
@@ -178,7 +180,7 @@ public:
     }
 
     std::optional<std::string> fromText(std::string_view text, Record& record) const {
-        const Json json = Json::parse(text, nullptr, false);
+        const Json json = parseJsonText(text);
         if (json.is_discarded()) return "malformed JSON";
         return fromJson(json, record);
     }

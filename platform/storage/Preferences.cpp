@@ -102,7 +102,7 @@ void Preferences::load() {
 bool Preferences::tryLoad(const std::string& path) {
     const auto text = files_.readText(path);
     if (!text.ok()) return false;
-    const Json document = Json::parse(text.value(), nullptr, false);
+    const Json document = parseJsonText(text.value());
     if (!document.is_object()) return false;
     const auto version = document.find("version");
     if (version == document.end() || *version != formatVersion) return false;

@@ -22,8 +22,8 @@ void FieldTraits<Anchor>::parse(Anchor& value, std::string_view text, FieldReade
         value.target = AnchorTarget::Root;
     else
         reader.fail("an anchor names \"parent\", \"root\" or \"none\", not \"" + std::string(words[0]) + "\"");
-    value.relative = words.size() > 1 ? float(fields::parseNumber(words[1], reader)) : 0;
-    value.absolute = words.size() > 2 ? float(fields::parseNumber(words[2], reader)) : 0;
+    value.relative = words.size() > 1 ? fields::parseNumberAs<float>(words[1], reader) : 0;
+    value.absolute = words.size() > 2 ? fields::parseNumberAs<float>(words[2], reader) : 0;
 }
 
 void Widget::describe(Describe<Widget>& d) {

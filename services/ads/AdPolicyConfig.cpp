@@ -87,7 +87,7 @@ AdPolicyConfig parse(const Json& json) {
 AdPolicyConfig AdPolicyConfig::fromJson(std::optional<std::string_view> json) {
     AdPolicyConfig config;
     if (json && !json->empty()) {
-        const Json parsed = Json::parse(*json, nullptr, false);
+        const Json parsed = platform::parseJsonText(*json);
         if (!parsed.is_discarded() && !parsed.is_null()) {
             try {
                 config = parse(parsed);

@@ -8,6 +8,7 @@
 #include "platform/services/LocalNotificationService.h"
 
 #include <limits>
+#include <stdexcept>
 
 MULVER_REGISTER_COMPONENT(KVOLocalNotifications)
 
@@ -202,7 +203,8 @@ std::optional<std::string> KVOLocalNotifications::toJSONString(const std::option
 std::optional<platform::Json> KVOLocalNotifications::fromNotificationStringToObjects(std::string_view text) {
     if (text.empty()) return std::nullopt;
     try {
-        platform::Json json = platform::Json::parse(text);
+        platform::Json json = platform::parseJsonText(text);
+        if (json.is_discarded()) throw std::invalid_argument("the text is not readable JSON");
         if (!json.is_array()) return std::nullopt;
         return json;
     } catch (...) {

@@ -289,15 +289,14 @@ std::optional<std::string> KVOStore::localizedPrice(const std::string& storeId) 
 
 bool KVOStore::wasDelivered(const std::string& transactionId) const {
     const platform::Json list =
-        platform::Json::parse(platform::ServicePreferences::store().getString(DELIVERED_KEY, "[]"), nullptr, false);
+        platform::parseJsonText(platform::ServicePreferences::store().getString(DELIVERED_KEY, "[]"));
     if (!list.is_array()) return false;
     return std::any_of(list.begin(), list.end(),
                        [&](const platform::Json& t) { return t.is_string() && t.get<std::string>() == transactionId; });
 }
 
 void KVOStore::rememberDelivered(const std::string& transactionId) {
-    platform::Json list =
-        platform::Json::parse(platform::ServicePreferences::store().getString(DELIVERED_KEY, "[]"), nullptr, false);
+    platform::Json list = platform::parseJsonText(platform::ServicePreferences::store().getString(DELIVERED_KEY, "[]"));
     if (!list.is_array()) list = platform::Json::array();
     list.push_back(transactionId);
     while (list.size() > DELIVERED_KEPT) list.erase(list.begin());

@@ -96,7 +96,8 @@ ResponseBase<T> BackendAPI::_decodeRequestInfo(const std::string& text) {
     try {
         trace("!@# Response: ", text);
         if (characterCount(text) < 10) return ResponseBase<T>::asError("Empty message - skip");
-        const platform::Json json = platform::Json::parse(text);
+        const platform::Json json = platform::parseJsonText(text);
+        if (json.is_discarded()) throw std::invalid_argument("the reply is not readable JSON");
         if (!json.is_object()) throw std::invalid_argument("the reply is not a JSON object");
         const auto member = [&](const char* key) -> std::optional<std::string> {
             const auto found = json.find(key);

@@ -17,7 +17,7 @@ const platform::JsonRecord<ResponseConfigData>& binding() {
 } // namespace
 
 std::optional<std::string> ResponseConfigData::fromJsonText(std::string_view text, ResponseConfigData& record) {
-    const platform::Json json = platform::Json::parse(text, nullptr, false);
+    const platform::Json json = platform::parseJsonText(text);
     if (json.is_discarded()) return "the configuration record is not JSON";
     ResponseConfigData parsed = record;
     if (auto problem = binding().fromJson(json, parsed)) return "configuration record: " + *problem;

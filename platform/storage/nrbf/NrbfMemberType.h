@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/storage/nrbf/NrbfName.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -47,8 +49,8 @@ class NrbfValue;
 struct NrbfMemberType {
     NrbfBinaryType kind = NrbfBinaryType::Object;
     NrbfPrimitive primitive = NrbfPrimitive::Int32; // for Primitive and PrimitiveArray
-    std::string className;                          // for SystemClass and Class
-    std::string moduleName;                         // for Class
+    NrbfName className;                             // for SystemClass and Class
+    NrbfName moduleName;                            // for Class
 
     static NrbfMemberType of(NrbfPrimitive type) { return {NrbfBinaryType::Primitive, type, {}, {}}; }
     static NrbfMemberType arrayOf(NrbfPrimitive type) { return {NrbfBinaryType::PrimitiveArray, type, {}, {}}; }
@@ -57,10 +59,10 @@ struct NrbfMemberType {
     static NrbfMemberType stringArray() { return {NrbfBinaryType::StringArray, {}, {}, {}}; }
     static NrbfMemberType objectArray() { return {NrbfBinaryType::ObjectArray, {}, {}, {}}; }
     static NrbfMemberType systemClass(std::string name) {
-        return {NrbfBinaryType::SystemClass, {}, std::move(name), {}};
+        return {NrbfBinaryType::SystemClass, {}, NrbfName(std::move(name)), {}};
     }
     static NrbfMemberType userClass(std::string name, std::string library) {
-        return {NrbfBinaryType::Class, {}, std::move(name), std::move(library)};
+        return {NrbfBinaryType::Class, {}, NrbfName(std::move(name)), NrbfName(std::move(library))};
     }
     /// The type a member holding this value is declared with: its primitive, String, its class, or for an array
     /// the array type the platform's serializer names (a jagged byte array is the system class "System.Byte[][]").

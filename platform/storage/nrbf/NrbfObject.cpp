@@ -4,13 +4,13 @@ namespace platform {
 
 std::shared_ptr<NrbfObject> NrbfObject::make(std::string className, std::string moduleName) {
     auto object = std::make_shared<NrbfObject>();
-    object->className = std::move(className);
-    object->moduleName = std::move(moduleName);
+    object->className = NrbfName(std::move(className));
+    object->moduleName = NrbfName(std::move(moduleName));
     return object;
 }
 
 NrbfObject& NrbfObject::add(std::string name, NrbfMemberType type, NrbfValue value) {
-    members.push_back({std::move(name), std::move(type), std::move(value)});
+    members.push_back({NrbfName(std::move(name)), std::move(type), std::move(value)});
     return *this;
 }
 

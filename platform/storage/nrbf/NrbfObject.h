@@ -10,7 +10,7 @@
 namespace platform {
 
 struct NrbfMember {
-    std::string name;
+    NrbfName name;
     NrbfMemberType type;
     NrbfValue value;
 };
@@ -19,8 +19,8 @@ struct NrbfMember {
 /// own libraries). A value type (struct or enum) is written inline where it is used, never shared.
 class NrbfObject {
 public:
-    std::string className;
-    std::string moduleName;
+    NrbfName className;
+    NrbfName moduleName;
     std::vector<NrbfMember> members;
     bool isValueType = false;
 

@@ -3,6 +3,7 @@
 #include "platform/storage/nrbf/NrbfFormat.h"
 
 #include <bit>
+#include <limits>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -50,10 +51,11 @@ bool fits(const NrbfMemberType& type, const NrbfValue& value) {
     return false;
 }
 
+/// One class record's layout, shared by every object that refers to it.
 struct ClassMetadata {
-    std::string className;
-    std::string moduleName;
-    std::vector<std::string> names;
+    NrbfName className;
+    NrbfName moduleName;
+    std::vector<NrbfName> names;
     std::vector<NrbfMemberType> types;
 };
 
@@ -82,7 +84,8 @@ struct Slot {
 
 class StreamParser {
 public:
-    StreamParser(std::span<const std::uint8_t> data, const NrbfReadOptions& options) : data_(data), options_(options) {}
+    StreamParser(std::span<const std::uint8_t> data, const NrbfReadOptions& options)
+        : data_(data), options_(options), bytesLeft_(allowance(data.size(), options)) {}
 
     NrbfReadResult run() {
         NrbfReadResult result;
@@ -115,6 +118,19 @@ public:
 
 private:
     std::size_t left() const { return data_.size() - position_; }
+
+    static std::size_t allowance(std::size_t streamSize, const NrbfReadOptions& options) {
+        const std::size_t most = std::numeric_limits<std::size_t>::max();
+        if (options.allocationPerByte != 0 && streamSize > (most - options.allocationBase) / options.allocationPerByte)
+            return most;
+        return options.allocationBase + streamSize * options.allocationPerByte;
+    }
+
+    /// Counts memory the model is about to take, before it is taken.
+    void allocate(std::size_t count, std::size_t size) {
+        if (size != 0 && count > bytesLeft_ / size) fail("the stream would take more memory than its size allows");
+        bytesLeft_ -= count * size;
+    }
 
     void need(std::size_t count) {
         if (count > left()) fail("the stream ends too early");
@@ -152,6 +168,7 @@ private:
             if ((bits & 0x80) == 0) break;
         }
         need(length);
+        allocate(1, sizeof(std::string) + length);
         std::string text(reinterpret_cast<const char*>(data_.data() + position_), length);
         position_ += length;
         return text;
@@ -190,6 +207,7 @@ private:
 
     NrbfPrimitiveArray primitives(NrbfPrimitive type, std::size_t length) {
         need(length * nrbfPrimitiveSize(type)); // before anything is allocated
+        allocate(length, nrbfPrimitiveSize(type));
         switch (type) {
         case NrbfPrimitive::Boolean: return primitives<bool>(length);
         case NrbfPrimitive::Byte: {
@@ -213,11 +231,11 @@ private:
 
     void library() {
         const std::int32_t id = int32();
-        std::string name = string();
+        NrbfName name(string());
         if (!libraries_.emplace(id, std::move(name)).second) fail("library id " + std::to_string(id) + " twice");
     }
 
-    const std::string& moduleName(std::int32_t id) {
+    const NrbfName& moduleName(std::int32_t id) {
         const auto found = libraries_.find(id);
         if (found == libraries_.end()) fail("unknown library id " + std::to_string(id));
         return found->second;
@@ -236,9 +254,9 @@ private:
         switch (type.kind) {
         case NrbfBinaryType::Primitive:
         case NrbfBinaryType::PrimitiveArray: type.primitive = primitiveType(); break;
-        case NrbfBinaryType::SystemClass: type.className = string(); break;
+        case NrbfBinaryType::SystemClass: type.className = NrbfName(string()); break;
         case NrbfBinaryType::Class:
-            type.className = string();
+            type.className = NrbfName(string());
             type.moduleName = moduleName(int32());
             break;
         default: break;
@@ -247,6 +265,7 @@ private:
     }
 
     Node& newNode(std::int32_t id) {
+        allocate(1, sizeof(Node) + 4 * sizeof(void*)); // with the hash table's own share
         auto [found, added] = nodes_.try_emplace(id);
         if (!added) fail("object id " + std::to_string(id) + " twice");
         return found->second;
@@ -308,13 +327,15 @@ private:
 
     std::int32_t classRecord(NrbfRecord type, int depth, bool inlined) {
         const std::int32_t id = int32();
+        allocate(1, sizeof(ClassMetadata));
         auto metadata = std::make_shared<ClassMetadata>();
-        metadata->className = string();
+        metadata->className = NrbfName(string());
         checkAllowed(metadata->className);
         const std::size_t members = count("member count");
         need(members); // every name takes at least one byte
+        allocate(members, sizeof(NrbfName) + sizeof(NrbfMemberType) + 1);
         metadata->names.reserve(members);
-        for (std::size_t i = 0; i < members; ++i) metadata->names.push_back(string());
+        for (std::size_t i = 0; i < members; ++i) metadata->names.emplace_back(string());
         need(members);
         std::vector<std::uint8_t> kinds(data_.begin() + std::ptrdiff_t(position_),
                                         data_.begin() + std::ptrdiff_t(position_ + members));
@@ -329,8 +350,12 @@ private:
     std::int32_t classMembers(std::int32_t id, std::shared_ptr<const ClassMetadata> metadata, int depth, bool inlined) {
         checkAllowed(metadata->className);
         spend(metadata->names.size());
+        allocate(1, sizeof(NrbfObject));
+        allocate(metadata->names.size(), sizeof(NrbfMember));
         Node& node = newNode(id);
-        auto object = NrbfObject::make(metadata->className, metadata->moduleName);
+        auto object = std::make_shared<NrbfObject>();
+        object->className = metadata->className;
+        object->moduleName = metadata->moduleName;
         object->isValueType = inlined;
         object->members.reserve(metadata->names.size());
         for (std::size_t i = 0; i < metadata->names.size(); ++i) {
@@ -340,7 +365,7 @@ private:
                 value = primitive(type.primitive);
             } else {
                 Slot slot = this->slot(type, false, depth);
-                if (slot.reference) node.fixups.push_back({i, *slot.reference, &type});
+                if (slot.reference) addFixup(node, {i, *slot.reference, &type});
                 value = std::move(slot.value);
             }
             object->members.push_back({metadata->names[i], type, std::move(value)});
@@ -353,6 +378,8 @@ private:
     std::int32_t arrayElements(std::int32_t id, std::size_t length, std::shared_ptr<const NrbfMemberType> elementType,
                                int depth) {
         spend(length);
+        allocate(1, sizeof(NrbfArray));
+        allocate(length, sizeof(NrbfValue)); // null runs make long arrays from few bytes
         Node& node = newNode(id);
         auto array = std::make_shared<NrbfArray>();
         array->elementType = *elementType;
@@ -364,12 +391,17 @@ private:
                 array->elements.resize(array->elements.size() + slot.nulls);
                 continue;
             }
-            if (slot.reference) node.fixups.push_back({array->elements.size(), *slot.reference, elementType.get()});
+            if (slot.reference) addFixup(node, {array->elements.size(), *slot.reference, elementType.get()});
             array->elements.push_back(std::move(slot.value));
         }
         node.elementType = std::move(elementType);
         node.value = NrbfValue(std::move(array));
         return id;
+    }
+
+    void addFixup(Node& node, Fixup fixup) {
+        allocate(1, sizeof(Fixup));
+        node.fixups.push_back(fixup);
     }
 
     /// The record in one member or element position.
@@ -426,8 +458,9 @@ private:
     const NrbfReadOptions& options_;
     std::size_t position_ = 0;
     std::size_t values_ = 0;
+    std::size_t bytesLeft_;
     std::unordered_map<std::int32_t, Node> nodes_;
-    std::unordered_map<std::int32_t, std::string> libraries_;
+    std::unordered_map<std::int32_t, NrbfName> libraries_;
     std::unordered_map<std::int32_t, std::shared_ptr<const ClassMetadata>> metadata_;
 };
 

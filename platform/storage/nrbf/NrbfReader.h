@@ -19,6 +19,10 @@ struct NrbfReadOptions {
     /// Members and non-primitive array elements in the whole stream; bounds what a short stream of null runs
     /// can make the reader allocate.
     std::size_t maxValues = std::size_t(1) << 20;
+    /// What the model built from a stream may take, in bytes for each byte of the stream plus a fixed allowance.
+    /// Class metadata is shared by every object of its class, so this holds for any stream of plain data.
+    std::size_t allocationPerByte = 128;
+    std::size_t allocationBase = std::size_t(1) << 16;
 };
 
 struct NrbfReadResult {
@@ -35,7 +39,8 @@ struct NrbfReadResult {
 /// plain data (header, BinaryLibrary, ClassWithMembersAndTypes, SystemClassWithMembersAndTypes, ClassWithId,
 /// BinaryObjectString, MemberPrimitiveTyped, MemberReference, ObjectNull, ObjectNullMultiple(256), the three single
 /// arrays, single and jagged BinaryArray, MessageEnd) and refuses everything else: other record types, classes
-/// not on the allow list, counts larger than the bytes left, unknown or cyclic references, excessive depth.
+/// not on the allow list, counts larger than the bytes left, streams that would take more memory than their size
+/// allows, unknown or cyclic references, excessive depth.
 /// It never throws and never trusts a length before checking it.
 class NrbfReader {
 public:

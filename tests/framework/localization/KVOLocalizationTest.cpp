@@ -12,7 +12,9 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/SinkLines.h"
 
+#include <chrono>
 #include <fstream>
+#include <malloc.h>
 
 using Fields = std::vector<std::string>;
 
@@ -92,8 +94,32 @@ TEST(KVOByteReaderTest, CsvRecords) {
         {"CR LF inside quotes gives two line feeds", "k,\"one\r\ntwo\"\r\n", {{"k", "one\n\ntwo"}}},
         {"an opening quote that ends its line", "k,\"\nnext line\",x\nm,y", {{"k", "\nnext line", "x"}, {"m", "y"}}},
         {"an unclosed quote at the end", "k,\"open", {}},
+        {"a quoted field over several lines",
+         "k,\"a\nb,c\n\"\"d\"\"\n\ne\",x\nm,y",
+         {{"k", "a\nb,c\n\"d\"\n\ne", "x"}, {"m", "y"}}},
+        {"a doubled quote that ends a line", "k,\"a\"\"\nb\"", {{"k", "a\"\nb"}}},
     };
     for (const Case& c : cases) EXPECT_EQ(records(c.text), c.expected) << c.what;
+}
+
+TEST(KVOByteReaderTest, AnOpenQuotedFieldIsScannedOnce) {
+    // The open field was scanned again from its start after every line it took in: a cache file of a few
+    // hundred kilobytes with one stray quote held the start for a minute.
+    std::string text = "k,\"";
+    for (int i = 0; i < 100'000; ++i) text += "line, and\n";
+    text += "end\",x\nm,y\n";
+    const auto start = std::chrono::steady_clock::now();
+    const auto read = records(text);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    ASSERT_EQ(read.size(), 2u);
+    ASSERT_EQ(read[0].size(), 3u);
+    EXPECT_EQ(read[0][1].size(), 100'000u * 10 + 3);
+    EXPECT_EQ(read[1], (Fields{"m", "y"}));
+
+    // Unclosed to the end of the buffer: nothing, just as quickly.
+    const auto open = std::chrono::steady_clock::now();
+    EXPECT_TRUE(records(std::string_view(text).substr(0, text.size() - 12)).empty());
+    EXPECT_LT(std::chrono::steady_clock::now() - open, std::chrono::seconds(1));
 }
 
 TEST(KVOByteReaderTest, LinesAndDictionaries) {
@@ -222,6 +248,40 @@ TEST_F(Table, ALaterTableMergesNewLanguagesAndTexts) {
     KVOLocalization::Set("Russian");
     EXPECT_EQ(KVOLocalization::Get("menu_play"), "Играть") << "columns the later table lacks are kept";
     EXPECT_EQ(KVOLocalization::Get("menu_new"), "New");
+}
+
+TEST_F(Table, ManyLanguagesWithShortRowsTakeMemoryInProportionToTheTable) {
+    // Every row held one text per language: 8,000 languages and 6,000 short rows took gigabytes.
+    constexpr int languages = 2'000, rows = 1'000;
+    std::string table = "Keys";
+    for (int i = 0; i < languages; ++i) table += ",L" + std::to_string(i);
+    table += "\n";
+    for (int r = 0; r < rows; ++r) table += "key_" + std::to_string(r) + ",text " + std::to_string(r) + "\n";
+    table += "last,first" + std::string(languages - 1, ',') + "last column\n";
+    table += "empty_end,first,,,,,\n";
+    KVOConst::localizableString = table;
+
+    const std::size_t before = mallinfo2().uordblks;
+    KVOLocalization::loadLocalization();
+    const std::size_t after = mallinfo2().uordblks;
+    EXPECT_LT(after - std::min(before, after), 64 * table.size()) << "bytes held for a table of " << table.size();
+
+    KVOLocalization::Set("L" + std::to_string(languages - 1));
+    EXPECT_EQ(KVOLocalization::Get("key_7"), "text 7") << "a missing text is the first language's";
+    EXPECT_EQ(KVOLocalization::Get("last"), "last column");
+    EXPECT_EQ(KVOLocalization::Get("empty_end"), "first");
+    KVOLocalization::Set("L0");
+    EXPECT_EQ(KVOLocalization::Get("last"), "first");
+
+    // A later table fills columns the rows had left out.
+    KVOConst::localizableString = "Keys,L5,L1999\nkey_7,fünf,\nkey_8,,acht\n";
+    KVOLocalization::loadLocalization();
+    KVOLocalization::Set("L5");
+    EXPECT_EQ(KVOLocalization::Get("key_7"), "fünf");
+    EXPECT_EQ(KVOLocalization::Get("key_8"), "text 8");
+    KVOLocalization::Set("L1999");
+    EXPECT_EQ(KVOLocalization::Get("key_8"), "acht");
+    EXPECT_EQ(KVOLocalization::Get("key_7"), "text 7");
 }
 
 using FontManager = FrameworkFixture;

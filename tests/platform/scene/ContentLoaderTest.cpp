@@ -4,6 +4,8 @@
 #include "tests/platform/scene/ContentFixture.h"
 #include "tests/support/LogCapture.h"
 
+#include <limits>
+
 using namespace platform;
 using namespace content_test;
 
@@ -266,4 +268,53 @@ TEST_F(ContentLoading, SceneFilesLoadThroughTheEngineAtTheNextFrame) {
     frame();
     EXPECT_EQ(expect.count(), 1);
     EXPECT_EQ(engine.findObject("Half"), nullptr) << "a scene that fails to build is left empty";
+}
+
+TEST_F(ContentLoading, NumbersOutOfRangeAndDeepNestingNameFileAndLine) {
+    std::string deep;
+    for (int i = 0; i < 100'000; ++i) deep += "<object>\n";
+    for (int i = 0; i < 100'000; ++i) deep += "</object>";
+    const std::pair<std::string, std::string> cases[] = {
+        {"<object>\n  <TestPanel count=\"4941967263\"/>\n</object>", "templates/Broken.xml:3"},
+        {"<object>\n  <TestPanel count=\"-2147483649\"/>\n</object>", "templates/Broken.xml:3"},
+        {"<object>\n  <TestPanel count=\"1e300\"/>\n</object>", "templates/Broken.xml:3"},
+        {"<object>\n  <TestPanel count=\"nan\"/>\n</object>", "templates/Broken.xml:3"},
+        {"<object>\n  <TestPanel\n     speed=\"1e300\"/>\n</object>", "templates/Broken.xml:4"},
+        {"<object>\n  <Camera cullingMask=\"4941967263\"/>\n</object>", "templates/Broken.xml:3"},
+        {"<object>\n  <Camera cullingMask=\"-1\"/>\n</object>", "templates/Broken.xml:3"},
+        {"<object position=\"1, 1e39\"/>", "templates/Broken.xml:2"},
+        {"<object scale=\"-1e39\"/>", "templates/Broken.xml:2"},
+        {deep, "templates/Broken.xml:102"},
+    };
+    auto& host = SceneObject::create("host");
+    for (const auto& [text, where] : cases) {
+        SCOPED_TRACE(text.substr(0, 60));
+        write("templates/Broken.xml", "<template>\n" + text + "\n</template>\n");
+        loader->clear();
+        try {
+            loader->instantiate("Broken", &host);
+            ADD_FAILURE() << "no error";
+        } catch (const ContentError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind(where + ": ", 0), 0u) << message;
+            const bool named = message.find("number out of range") != std::string::npos ||
+                               message.find("nest more than") != std::string::npos;
+            EXPECT_TRUE(named) << message;
+        }
+        EXPECT_EQ(host.childCount(), 0u);
+    }
+
+    // The ends of each range still read, an integer field truncates, and content nests as deep as it needs.
+    std::string nested;
+    for (int i = 0; i < 90; ++i) nested += "<object name=\"n" + std::to_string(i) + "\">\n";
+    for (int i = 0; i < 90; ++i) nested += "</object>";
+    write("templates/Fine.xml", "<template>\n<object>\n  <TestPanel count=\"-2147483648\" speed=\"3e38\"/>\n"
+                                "  <object name=\"top\"><TestPanel count=\"2147483647\"/></object>\n"
+                                "  <object name=\"cut\"><TestPanel count=\"-2.9\"/></object>\n" +
+                                    nested + "\n</object>\n</template>\n");
+    SceneObject& fine = loader->instantiate("Fine", &host);
+    EXPECT_EQ(fine.get<TestPanel>()->count, std::numeric_limits<int>::min());
+    EXPECT_EQ(fine.get<TestPanel>()->speed, 3e38f);
+    EXPECT_EQ(fine.findChild("top")->get<TestPanel>()->count, std::numeric_limits<int>::max());
+    EXPECT_EQ(fine.findChild("cut")->get<TestPanel>()->count, -2);
 }

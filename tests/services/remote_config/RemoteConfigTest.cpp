@@ -89,6 +89,12 @@ struct RemoteConfig : ServicesFixture {
     bool cached() { return files.exists(folder / "cacheApi"); }
 };
 
+/// A good record whose "adPolicy" holds `depth` arrays, one inside the other.
+std::string recordWithPolicyNested(int depth) {
+    return R"({"versionApp_Android":"1.4.0","adPolicy":)" + std::string(std::size_t(depth), '[') +
+           std::string(std::size_t(depth), ']') + "}";
+}
+
 const std::string kGoodRecord =
     R"({"versionApp_Android":"1.4.0","versionUrlAndroid":"https://store.example/mulver","versionApp_iOS":"1.4.0",)"
     R"("versionUrlIOS":"","versionForceUpdate":false,"versionForceList_Android":[],"versionForceList_iOS":[],)"
@@ -155,6 +161,25 @@ TEST_F(RemoteConfig, ACachedReplyThatNoLongerDecodesResetsTheMarkerSoTheNextStar
     EXPECT_EQ(backend.server.requests().size(), 2u);
 }
 
+TEST_F(RemoteConfig, ACachedReplyNestedTooDeepIsDamagedAndTheNextStartAsks) {
+    // The cache is read at start: a deep "adPolicy" in it overflowed the stack on every start.
+    backend.answer(200, envelope(kGoodRecord));
+    startAndWait();
+    KVOFilesUtils::writeSaveStringToFile(envelope(recordWithPolicyNested(200'000)), "cacheApi");
+    {
+        ExpectLog parse("error while parse response");
+        auto fromCache = start();
+        EXPECT_EQ(fromCache->started, 1);
+        EXPECT_FALSE(fromCache->initializer->configData().has_value());
+        EXPECT_FALSE(fromCache->initializer->adPolicyJson().has_value());
+    }
+    EXPECT_EQ(marker(), -1);
+    auto again = startAndWait();
+    EXPECT_EQ(again->started, 1);
+    EXPECT_EQ(backend.server.requests().size(), 2u);
+    EXPECT_EQ(again->initializer->adPolicyJson(), R"({"version":3,"mode":"Live"})");
+}
+
 TEST_F(RemoteConfig, AForcedUpdateStopsTheStartAndNamesTheStoreLink) {
     const std::string record = R"({"versionApp_Android":"1.5.0","versionUrlAndroid":"https://store.example/mulver",)"
                                R"("versionForceUpdate":false,"versionForceList_Android":["1.3.9"," 1.4.0 "]})";
@@ -211,6 +236,10 @@ TEST_F(RemoteConfig, GarbageAtEveryLayerLetsTheGameStartAndAsksAgainNextTime) {
         {"short payload", 200, envelope("{\"a\":1}"), "Cant decript..."},
         {"record json", 200, envelope("this is no JSON at all"), "the configuration record is not JSON"},
         {"record kind", 200, envelope("[1,2,3,4,5,6,7]"), "configuration record: not a JSON object"},
+        {"reply nested too deep", 200, "{\"status\":" + std::string(200'000, '[') + std::string(200'000, ']') + "}",
+         "the reply is not readable JSON"},
+        {"record nested too deep", 200, envelope(recordWithPolicyNested(200'000)),
+         "the configuration record is not JSON"},
         {"record member", 200,
          envelope(R"({"versionApp_Android":"9.0.0","versionForceUpdate":"yes","adPolicy":{"mode":"Live"}})"),
          "configuration record: wrong kind of value for \"versionForceUpdate\""},

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <malloc.h>
 
 using namespace platform;
 
@@ -222,4 +223,81 @@ TEST(NrbfReader, RefusesAReferenceToTheWrongKindOfRecord) {
     s.bytes({0x09}).int32(2);
     s.bytes({0x0F}).int32(2).int32(1).bytes({0x02, 0x05}).bytes({0x0B});
     expectRefused(readBuilt(s), "does not fit");
+}
+
+namespace {
+
+/// Bytes the process holds in its heap now; 0 where the allocator keeps its own books (the sanitizers').
+std::size_t heapInUse() { return mallinfo2().uordblks; }
+
+/// A library whose name has `libraryName` bytes; class A of that library with one Byte member whose name has
+/// `memberName` bytes and one member of class `B` (a class name of `typeName` bytes); then an object array of
+/// `objects` such objects, each after the first a ClassWithId record of ten bytes.
+test::NrbfStreamBuilder manyObjectsOfOneClass(std::size_t libraryName, std::size_t memberName, std::size_t typeName,
+                                              std::int32_t objects) {
+    auto s = header();
+    s.bytes({0x0C}).int32(2).string(std::string(libraryName, 'L'));
+    s.bytes({0x10}).int32(1).int32(objects);
+    s.bytes({0x05}).int32(10).string("A").int32(2).string(std::string(memberName, 'm')).string("b");
+    s.bytes({0x00, 0x04, 0x02}).string(std::string(typeName, 'B')).int32(2).int32(2);
+    s.bytes({0x07, 0x0A});
+    for (std::int32_t i = 1; i < objects; ++i) s.bytes({0x01}).int32(10 + i).int32(10).bytes({0x07, 0x0A});
+    s.bytes({0x0B});
+    return s;
+}
+
+} // namespace
+
+TEST(NrbfReader, ObjectsOfOneClassShareItsMetadata) {
+    // Every object held its own copy of its class's names: a few kilobytes of stream held tens of megabytes.
+    struct Case {
+        const char* what;
+        std::size_t libraryName, memberName, typeName;
+    };
+    for (const Case& c : {Case{"a long member name", 1, 20'000, 1}, Case{"a long library name", 20'000, 1, 1},
+                          Case{"a long member type", 1, 1, 20'000}}) {
+        SCOPED_TRACE(c.what);
+        const auto stream = manyObjectsOfOneClass(c.libraryName, c.memberName, c.typeName, 3'000);
+        const std::size_t before = heapInUse();
+        const auto result = readBuilt(stream, {"A"});
+        const std::size_t held = heapInUse() - std::min(before, heapInUse());
+        ASSERT_TRUE(result.ok()) << result.error;
+        EXPECT_LT(held, 128 * stream.data().size()) << "bytes held for a stream of " << stream.data().size();
+
+        const auto& elements = result.root.array()->elements;
+        ASSERT_EQ(elements.size(), 3'000u);
+        const NrbfObject& first = *elements.front().object();
+        const NrbfObject& last = *elements.back().object();
+        EXPECT_EQ(last.members[0].name.size(), c.memberName);
+        EXPECT_EQ(last.members[1].type.className.size(), c.typeName);
+        EXPECT_EQ(last.moduleName.size(), c.libraryName);
+        EXPECT_EQ(&first.members[0].name.str(), &last.members[0].name.str());
+        EXPECT_EQ(&first.members[1].type.className.str(), &last.members[1].type.className.str());
+        EXPECT_EQ(&first.moduleName.str(), &last.moduleName.str());
+    }
+}
+
+TEST(NrbfReader, WhatTheModelTakesIsBoundedByTheStreamsSize) {
+    // Runs of nulls: 32 bytes that claim four million elements, under the value count a slot file allows.
+    auto nullRun = header();
+    nullRun.bytes({0x10}).int32(1).int32(4 << 20).bytes({0x0E}).int32(4 << 20).bytes({0x0B});
+    expectRefused(NrbfReader({.allowedClasses = {}, .maxValues = std::size_t(4) << 20}).read(nullRun.data()),
+                  "more memory");
+
+    // Many short runs in many small arrays add up the same way.
+    auto manyRuns = header();
+    manyRuns.bytes({0x10}).int32(1).int32(200);
+    for (std::int32_t i = 0; i < 200; ++i)
+        manyRuns.bytes({0x10}).int32(2 + i).int32(60'000).bytes({0x0E}).int32(60'000);
+    manyRuns.bytes({0x0B});
+    expectRefused(NrbfReader({.allowedClasses = {}, .maxValues = std::size_t(1) << 30}).read(manyRuns.data()),
+                  "more memory");
+
+    // A stream of the same shape and honest size reads.
+    auto honest = header();
+    honest.bytes({0x10}).int32(1).int32(1'000).bytes({0x0D, 0xFF, 0x0D, 0xFF, 0x0D, 0xFF, 0x0D, 0xEB});
+    honest.bytes({0x0B});
+    const auto result = readBuilt(honest, {});
+    ASSERT_TRUE(result.ok()) << result.error;
+    EXPECT_EQ(result.root.array()->elements.size(), 1'000u);
 }

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <initializer_list>
-#include <stdexcept>
 #include <string_view>
 #include <vector>
 
@@ -20,10 +19,13 @@ public:
         for (int i = 0; i < 4; ++i) data_.push_back(std::uint8_t(std::uint32_t(value) >> (8 * i)));
         return *this;
     }
-    /// LengthPrefixedString with a one-byte length, which every fixture string fits.
+    /// LengthPrefixedString: the length in groups of seven bits, low group first.
     NrbfStreamBuilder& string(std::string_view text) {
-        if (text.size() > 127) throw std::invalid_argument("fixture strings stay below 128 bytes");
-        data_.push_back(std::uint8_t(text.size()));
+        std::size_t length = text.size();
+        do {
+            data_.push_back(std::uint8_t((length & 0x7f) | (length > 0x7f ? 0x80 : 0)));
+            length >>= 7;
+        } while (length != 0);
         data_.insert(data_.end(), text.begin(), text.end());
         return *this;
     }
