@@ -5,9 +5,12 @@
 #include "framework/logging/KVOLogController.h"
 #include "platform/core/Log.h"
 
+#include <atomic>
 #include <thread>
 
 namespace {
+
+std::atomic<int> runningWorkers = 0;
 
 platform::Routine poll(std::shared_ptr<KVOBaseThread> worker) {
     while (!worker->pollStep()) {
@@ -19,6 +22,8 @@ platform::Routine poll(std::shared_ptr<KVOBaseThread> worker) {
 
 } // namespace
 
+int KVOBaseThread::running() { return runningWorkers; }
+
 void KVOBaseThread::setDone() {
     std::lock_guard lock(m_Handle);
     m_IsDone = true;
@@ -26,6 +31,7 @@ void KVOBaseThread::setDone() {
 
 void KVOBaseThread::goWithThread(KVOBehaviour* owner) {
     auto self = shared_from_this();
+    ++runningWorkers;
     std::thread([self] {
         try {
             self->threadFunction();
@@ -33,6 +39,7 @@ void KVOBaseThread::goWithThread(KVOBehaviour* owner) {
             platform::logWarning(std::string("worker failed: ") + e.what());
         } catch (...) { platform::logWarning("worker failed"); }
         self->setDone();
+        --runningWorkers;
     }).detach();
     if (!owner) {
         KVOLogController::loge("ParentToRun for thread is null!!! - goWithThread");

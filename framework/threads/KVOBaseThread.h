@@ -24,6 +24,8 @@ public:
     void goWithThread(KVOBehaviour* owner);
     /// One main-thread poll: true (after the finish step) once the worker has ended.
     bool pollStep();
+    /// How many workers of the process have started and not yet ended their function.
+    static int running();
 
 protected:
     virtual void threadFunction() {}

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -31,9 +32,9 @@ const char* prefix(LogLevel level) {
 
 } // namespace
 
-void setLogSink(LogSink sink) {
+LogSink setLogSink(LogSink sink) {
     std::lock_guard lock(sinkMutex());
-    currentSink() = std::move(sink);
+    return std::exchange(currentSink(), std::move(sink));
 }
 
 void log(LogLevel level, std::string_view text) {

@@ -11,7 +11,8 @@ enum class LogLevel { Debug, Info, Warning, Error, Exception };
 /// the framework's logger and the tests install their own.
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 
-void setLogSink(LogSink sink);
+/// Installs a sink (empty for the default one) and gives back the one it replaces.
+LogSink setLogSink(LogSink sink);
 void log(LogLevel level, std::string_view text);
 
 inline void logInfo(std::string_view text) { log(LogLevel::Info, text); }

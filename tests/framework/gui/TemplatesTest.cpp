@@ -57,7 +57,8 @@ TEST_F(Templates, WaitingPanelsAreMadeOnceShownOnceAndRemadeInTheNextScene) {
     EXPECT_TRUE(loading->object().activeSelf());
     EXPECT_EQ(KVO::findUI("LoadingUI"), nullptr) << "the full-screen panel is not registered";
     const std::size_t templates = facade->panelUITemplates.size();
-    const platform::Ref<KVOGuiPanelInterface> firstLoading(loading);
+    // Held by reference: a new panel may well be given the old one's freed address.
+    const platform::Ref<std::remove_pointer_t<decltype(loading)>> oldLoading = loading;
 
     loadNextScene();
     KVO::startLoadingADS();
@@ -65,9 +66,10 @@ TEST_F(Templates, WaitingPanelsAreMadeOnceShownOnceAndRemadeInTheNextScene) {
     auto* ads = KVO::findUI("LoadingADS");
     ASSERT_NE(ads, nullptr);
     EXPECT_EQ(ads->object().parent(), &root->object());
-    ASSERT_NE(KVO::createLoadingViewPanel(), nullptr);
-    // Its memory may be reused by the new one: the reference, not the address, tells that it died.
-    EXPECT_FALSE(firstLoading) << "the old one died with its scene";
+    EXPECT_FALSE(oldLoading) << "the old one died with its scene";
+    auto* fresh = KVO::createLoadingViewPanel();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->object().activeSelf()) << "a live panel of the next scene";
     EXPECT_EQ(facade->panelUITemplates.size(), templates) << "templates loaded by path are read once";
     EXPECT_EQ(KVO::loadTemplateIfNeed("NEWUI/LoadingUI"), KVO::loadTemplateIfNeed("NEWUI/LoadingUI"));
 }

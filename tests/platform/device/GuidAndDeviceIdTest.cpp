@@ -5,6 +5,7 @@
 #include "platform/storage/FaultInjectingFileSystem.h"
 #include "platform/storage/PosixFileSystem.h"
 #include "tests/platform/storage/TemporaryFolder.h"
+#include "tests/support/LogCapture.h"
 
 #include <gtest/gtest.h>
 #include <regex>
@@ -68,10 +69,9 @@ TEST(DeviceId, AnIdThatCannotBeStoredIsStillGiven) {
     FaultInjectingFileSystem files(disk);
     files.plan({.call = 1, .operation = FileOperation::Write, .error = FileError::DiskFull, .persistent = true});
     FixedGuids guids;
-    std::vector<std::string> warnings;
-    setLogSink([&](LogLevel, std::string_view text) { warnings.emplace_back(text); });
+    testing_support::LogSince log;
     EXPECT_EQ(DeviceId::loadOrCreate(files, folder / "id", guids), "guid-1");
-    setLogSink({});
+    const auto warnings = log.texts(LogLevel::Warning);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0], "Couldn't store the device id in " + (folder / "id") + ": disk full");
 }

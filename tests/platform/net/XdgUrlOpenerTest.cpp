@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/storage/PosixFileSystem.h"
 #include "tests/platform/storage/TemporaryFolder.h"
+#include "tests/support/LogCapture.h"
 
 #include <chrono>
 #include <gtest/gtest.h>
@@ -45,11 +46,10 @@ TEST(XdgUrlOpener, HandsTheUrlOverAsOneArgumentWithoutAShell) {
 }
 
 TEST(XdgUrlOpener, RefusesOtherSchemesAndAMissingProgram) {
-    std::vector<std::string> warnings;
-    setLogSink([&](LogLevel, std::string_view text) { warnings.emplace_back(text); });
+    testing_support::LogSince log;
     EXPECT_FALSE(XdgUrlOpener("/nonexistent/program").open("file:///etc/passwd"));
     EXPECT_FALSE(XdgUrlOpener("/nonexistent/program").open("https://example.com"));
-    setLogSink({});
+    const auto warnings = log.texts(LogLevel::Warning);
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_EQ(warnings[0], "Refused to open the link: file:///etc/passwd");
 }

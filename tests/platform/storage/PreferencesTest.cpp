@@ -5,6 +5,7 @@
 #include "platform/storage/FaultInjectingFileSystem.h"
 #include "platform/storage/PosixFileSystem.h"
 #include "tests/platform/storage/TemporaryFolder.h"
+#include "tests/support/LogCapture.h"
 
 #include <clocale>
 #include <cmath>
@@ -16,15 +17,12 @@ namespace {
 
 class PreferencesTest : public testing::Test {
 protected:
-    void SetUp() override {
-        setLogSink([this](LogLevel, std::string_view text) { logged.emplace_back(text); });
-    }
-    void TearDown() override { setLogSink({}); }
+    std::vector<std::string> logged() const { return log.texts(LogLevel::Warning); }
 
     test::TemporaryFolder folder;
     PosixFileSystem disk;
     std::string path = folder / "prefs.json";
-    std::vector<std::string> logged;
+    testing_support::LogSince log;
 };
 
 } // namespace
@@ -86,7 +84,7 @@ TEST_F(PreferencesTest, ASavedStoreLoadsBackExactly) {
     EXPECT_TRUE(std::isnan(prefs.getFloat("nan")));
     EXPECT_EQ(prefs.getFloat("inf"), -INFINITY);
     EXPECT_EQ(prefs.getString("text"), "Grüße \"quoted\"\n\ttab");
-    EXPECT_TRUE(logged.empty());
+    EXPECT_TRUE(logged().empty());
 }
 
 TEST_F(PreferencesTest, WritesNumbersWithoutTheLocale) {
@@ -128,8 +126,8 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndTheBackupUsed) {
     Preferences prefs(disk, path);
     EXPECT_EQ(prefs.getInt("good"), 1);
     EXPECT_EQ(disk.readText(path + ".broken").value(), "{\"version\":1,\"values\":{\"good\":{\"int\":");
-    ASSERT_EQ(logged.size(), 1u);
-    EXPECT_EQ(logged[0], "Preferences file is damaged: " + path);
+    ASSERT_EQ(logged().size(), 1u);
+    EXPECT_EQ(logged()[0], "Preferences file is damaged: " + path);
 }
 
 TEST_F(PreferencesTest, AWronglyTypedEntryMakesTheFileDamaged) {
@@ -144,7 +142,7 @@ TEST_F(PreferencesTest, AMissingFileAfterAnInterruptedSaveFallsBackToTheBackup) 
     Preferences prefs(disk, path);
     EXPECT_EQ(prefs.getString("a"), "kept");
     EXPECT_FALSE(disk.exists(path + ".broken"));
-    EXPECT_TRUE(logged.empty());
+    EXPECT_TRUE(logged().empty());
 }
 
 TEST_F(PreferencesTest, ReportsAFullDiskAndSavesLater) {

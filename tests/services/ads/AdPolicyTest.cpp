@@ -6,6 +6,7 @@
 #include "services/ads/AdsMgr.h"
 #include "services/ads/AdsPrivacyUI.h"
 #include "services/ads/AdvertiseUtils.h"
+#include "services/ads/MediationTulvoAds.h"
 #include "tests/services/MonetisationFixture.h"
 #include "tests/support/LogCapture.h"
 
@@ -13,11 +14,16 @@ namespace {
 
 struct Policy : MonetisationFixture {
     Policy() {
+        MediationTulvoAds::setService(nullptr);
         AdPolicy::reset();
         AdPolicy::setMemorySource([] { return 8000; });
         AdPolicy::setRandomSource([] { return 0.9; });
     }
-    ~Policy() override { AdPolicy::reset(); }
+    // The ads a test starts report a country, which the geographic tiers read.
+    ~Policy() override {
+        AdPolicy::reset();
+        MediationTulvoAds::setService(nullptr);
+    }
 
     const KVOAnalyticsFields& lastDecision() const { return hub.events.back().fields; }
     static std::string text(const KVOAnalyticsFields& fields, const std::string& name) {

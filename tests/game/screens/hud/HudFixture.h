@@ -14,6 +14,7 @@
 #include "platform/device/ManualClock.h"
 #include "platform/scene/ContentLoader.h"
 #include "platform/scene/Engine.h"
+#include "platform/services/ServicePreferences.h"
 #include "platform/storage/PosixFileSystem.h"
 #include "platform/ui/UIInput.h"
 #include "platform/ui/UIRoot.h"
@@ -205,6 +206,8 @@ struct HudFixture : testing::Test {
         KVO::setPersistentDataPath(dataFolder.path());
         KVOConst::gameSavePath = dataFolder.path() + "/";
         KVOPrefs::install(std::make_shared<platform::PosixFileSystem>(), dataFolder / KVOPrefs::fileName);
+        // As in the game, the ads' daily counts live in the facade's store of this data folder.
+        platform::ServicePreferences::install(&KVOPrefs::store());
         RuvOruz::installHooks(ads);
         GameScreenServices::install(scene);
         RuvOruz::isBossMode = false;
@@ -230,6 +233,7 @@ struct HudFixture : testing::Test {
     }
     ~HudFixture() override {
         DialogUtils::dropWaiting();
+        platform::ServicePreferences::install(nullptr);
         GameScreenServices::install(nullptr);
         RuvOruz::installHooks(nullptr);
         KVO::setContentLoader(nullptr);
