@@ -80,17 +80,22 @@ FileError Preferences::save() {
     }
     const Json document = {{"version", formatVersion}, {"values", std::move(values)}};
     const std::string text = document.dump(-1, ' ', false, Json::error_handler_t::replace);
+    // The damaged file is already kept aside as ".broken"; removed first, it cannot become the backup.
+    if (fileDamaged_ && files_.exists(path_)) {
+        if (auto error = files_.remove(path_); error != FileError::None) return error;
+    }
     const auto error =
         AtomicFile::write(files_, path_, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
-    if (error == FileError::None) changed_ = false;
+    if (error == FileError::None) changed_ = fileDamaged_ = false;
     return error;
 }
 
 void Preferences::load() {
     values_.clear();
-    changed_ = false;
+    changed_ = fileDamaged_ = false;
     if (tryLoad(path_)) return;
     if (files_.exists(path_)) {
+        fileDamaged_ = true;
         logWarning("Preferences file is damaged: " + path_);
         if (AtomicFile::keepBrokenCopy(files_, path_) != FileError::None)
             logWarning("Couldn't keep a copy of the broken file: " + path_);

@@ -47,6 +47,9 @@ private:
     std::string path_;
     std::map<std::string, Value, std::less<>> values_;
     bool changed_ = false;
+    /// The file on disk could not be read and the backup was used instead: the next save must not rotate the
+    /// unreadable file over that backup.
+    bool fileDamaged_ = false;
 };
 
 } // namespace platform

@@ -128,6 +128,15 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndTheBackupUsed) {
     EXPECT_EQ(disk.readText(path + ".broken").value(), "{\"version\":1,\"values\":{\"good\":{\"int\":");
     ASSERT_EQ(logged().size(), 1u);
     EXPECT_EQ(logged()[0], "Preferences file is damaged: " + path);
+
+    // The next save replaces the damaged file; the backup that was read in its place stays the backup.
+    prefs.setInt("good", 3);
+    ASSERT_EQ(prefs.save(), FileError::None);
+    EXPECT_EQ(Preferences(disk, path).getInt("good"), 3);
+    EXPECT_EQ(Preferences(disk, path + ".bak").getInt("good"), 1);
+    prefs.setInt("good", 4);
+    ASSERT_EQ(prefs.save(), FileError::None);
+    EXPECT_EQ(Preferences(disk, path + ".bak").getInt("good"), 3) << "a good file becomes the backup as before";
 }
 
 TEST_F(PreferencesTest, AWronglyTypedEntryMakesTheFileDamaged) {
