@@ -216,6 +216,8 @@ TEST_F(Wired, TheGameServiceButtonsOpenAPanelOfUnlocksAndBestScores) {
 }
 
 TEST_F(Wired, AnOfferPushShowsTheSpecialOfferWhileRemindersAreOn) {
+    // The game's start connects the store before any push is read; the offer shows its pack's price.
+    GCPurchase::get()->initIAP();
     facade->setNotificationEnabled(false);
     NotificationUtils::handlePushType(MulverNotificationType::SpecialOffersSales);
     frames(2);
