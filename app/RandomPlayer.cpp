@@ -34,6 +34,7 @@
 #include "services/native/KVOLibBridge.h"
 #include "services/purchases/KVOStore.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
@@ -44,13 +45,16 @@
 #include <string>
 #include <thread>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace app {
 namespace {
 
-/// The resident memory of this process in megabytes, 0 where it cannot be read.
+/// The resident memory of this process in megabytes, 0 where it cannot be read. Freed memory that the allocator
+/// still holds is given back first, or the figure would follow the allocator's keeping rather than the game's.
 double residentMegabytes() {
+    malloc_trim(0);
     // The second number of the file is the resident size in pages.
     std::ifstream statm("/proc/self/statm");
     std::string size, resident;
@@ -405,8 +409,10 @@ int playRandomly(std::uint64_t seed, double minutes) {
                     const double memory = residentMegabytes();
                     std::fprintf(stderr, "random %llu: %.0f min, %llu steps, %.0f MB\n", number, nextMinute / 60,
                                  steps(), memory);
-                    if (nextMinute == 180) settledMemory = memory;
-                    if (settledMemory > 0 && memory > settledMemory * 1.5 + 100) {
+                    // Settled on the highest of the first three minutes: one reading may fall just after a
+                    // relaunch, with the game's pictures not yet made again.
+                    if (nextMinute <= 180) settledMemory = std::max(settledMemory, memory);
+                    if (nextMinute > 180 && memory > settledMemory * 1.5 + 100) {
                         std::fprintf(stderr, "random %llu: memory grew from %.0f MB to %.0f MB\n", number,
                                      settledMemory, memory);
                         settledMemory = memory;
