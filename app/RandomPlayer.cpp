@@ -6,6 +6,7 @@
 #include "app/MulverApp.h"
 #include "app/TemporaryFolder.h"
 
+#include "framework/facade/KVOPrefs.h"
 #include "framework/files/KVOFilesUtils.h"
 #include "framework/logging/KVOConst.h"
 #include "game/screens/store/RuvOruzGrants.h"
@@ -26,6 +27,7 @@
 #include "platform/services/LocalStore.h"
 #include "platform/services/StandIn.h"
 #include "platform/storage/FaultInjectingFileSystem.h"
+#include "platform/storage/JsonText.h"
 #include "platform/storage/PosixFileSystem.h"
 #include "platform/ui/UIInput.h"
 #include "services/ads/MediationTulvoAds.h"
@@ -104,41 +106,55 @@ std::string shownObjects(platform::Scene& scene) {
 
 } // namespace
 
-/// The game's grants, counting what each purchase grants against what the game pays for it: a diamond pack
-/// adds exactly its diamonds, and a money pack adds its money to what is owed (the pending money) and, in a
-/// running game, to the game's money.
+/// The game's grants, counting what each purchase owes against what the game pays for it: the diamonds owed
+/// under a transaction not owed or held before are paid exactly once, and the money owed is added to the
+/// pending money and, in a running game, paid into the game.
 class CountingGrants : public RuvOruzGrants {
 public:
     explicit CountingGrants(std::function<void(std::string)> differs) : differs_(std::move(differs)) {}
 
-    void addDiamonds(std::int32_t amount, std::string_view label) override {
-        const std::int64_t before = RuvOruz::getDiamonds();
-        RuvOruzGrants::addDiamonds(amount, label);
-        if (label != EventSpendOn::Earn_BoughtPackage || !RuvOruz::get()) return;
-        diamondsBought += amount;
-        const std::int64_t paid = RuvOruz::getDiamonds() - before;
-        if (paid != amount) differs_("a pack of " + std::to_string(amount) + " diamonds paid " + std::to_string(paid));
-    }
-    void grantPurchasedMoney(std::int64_t money) override {
+    void owePurchase(const std::string& transaction, const PurchaseReward& reward) override {
         RuvOruz* facade = RuvOruz::get();
-        if (!facade) return RuvOruzGrants::grantPurchasedMoney(money);
-        const bool inGame = facade->isGameActive();
-        const std::int64_t owedBefore = facade->getPendingPurchaseMoney();
+        dueDiamonds_ = dueMoney_ = 0;
+        const bool owedBefore = isOwed(transaction);
+        const std::int64_t pendingBefore = RuvOruz::pendingPurchaseMoney();
+        RuvOruzGrants::owePurchase(transaction, reward);
+        if (!facade || !RuvOruz::cf()) return;
+        if (!owedBefore && isOwed(transaction)) dueDiamonds_ = reward.diamonds;
+        dueMoney_ = reward.money;
+        const std::int64_t owed = RuvOruz::pendingPurchaseMoney() - pendingBefore;
+        if (owed != reward.money)
+            differs_("a pack of " + std::to_string(reward.money) + " money owes " + std::to_string(owed));
+    }
+    void payOwedPurchases() override {
+        RuvOruz* facade = RuvOruz::get();
+        const bool inGame = facade && facade->isGameActive();
+        const std::int64_t diamondsBefore = RuvOruz::getDiamonds();
         const std::int64_t moneyBefore = inGame ? RuvOruz::game()->activeMoney : 0;
-        RuvOruzGrants::grantPurchasedMoney(money);
-        moneyBought += money;
-        const std::int64_t owed = facade->getPendingPurchaseMoney() - owedBefore;
-        const std::int64_t paid = inGame ? RuvOruz::game()->activeMoney - moneyBefore : money;
-        if (owed != money || paid != money)
-            differs_("a pack of " + std::to_string(money) + " money paid " + std::to_string(paid) + " and owes " +
-                     std::to_string(owed));
+        RuvOruzGrants::payOwedPurchases();
+        const std::int64_t diamonds = RuvOruz::getDiamonds() - diamondsBefore;
+        const std::int64_t money = inGame ? RuvOruz::game()->activeMoney - moneyBefore : dueMoney_;
+        diamondsBought += diamonds;
+        moneyBought += dueMoney_;
+        if (diamonds != dueDiamonds_ || money != dueMoney_)
+            differs_("a pack of " + std::to_string(dueDiamonds_) + " diamonds and " + std::to_string(dueMoney_) +
+                     " money paid " + std::to_string(diamonds) + " and " + std::to_string(money));
+        dueDiamonds_ = dueMoney_ = 0;
     }
 
     std::int64_t diamondsBought = 0;
     std::int64_t moneyBought = 0;
 
 private:
+    static bool isOwed(const std::string& transaction) {
+        const platform::Json owed =
+            platform::parseJsonText(KVOPrefs::store().getString(RuvOruz::PENDING_PURCHASE_DIAMONDS_KEY, "{}"));
+        return owed.is_object() && owed.contains(transaction);
+    }
+
     std::function<void(std::string)> differs_;
+    std::int64_t dueDiamonds_ = 0;
+    std::int64_t dueMoney_ = 0;
 };
 
 RandomPlayer::RandomPlayer(MulverApp& app, std::uint64_t seed) : app_(app), random_(seed), files_(makeFaultyFiles()) {

@@ -3,6 +3,7 @@
 #include "framework/files/KVOFilesUtils.h"
 #include "framework/logging/KVOConst.h"
 #include "framework/logging/KVOLogController.h"
+#include "platform/services/ServicePreferences.h"
 #include "platform/storage/PosixFileSystem.h"
 
 #include <optional>
@@ -38,6 +39,8 @@ void KVOPrefs::install(std::shared_ptr<platform::FileSystem> files, std::string 
 }
 
 void KVOPrefs::save() {
+    // A step that writes several values as one (a purchase's grant and its mark) holds the store's save.
+    if (&platform::ServicePreferences::store() == &store() && platform::ServicePreferences::deferWhileHeld()) return;
     const platform::FileError error = store().save();
     if (error == platform::FileError::None) return;
     if (KVOFilesUtils::IsDiskFull(error))

@@ -148,6 +148,9 @@ public:
     NullableArray<bool> tutorialDialogs = std::vector<bool>(50, false);
     std::int16_t showTutorial = 1;
     NullableString prevGameVersion = std::string("1.0.0");
+    /// The store transactions whose diamonds this record holds, the latest last: owed diamonds are paid into the
+    /// record once and settled once it is written with them.
+    std::vector<std::string> storeTransactions;
     /// Excluded from every record: the stamp of the legacy file last read or written.
     std::int64_t oldFileStamp = 0;
 

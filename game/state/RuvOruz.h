@@ -39,6 +39,10 @@ public:
     using AdsDelegateEndRewardAds = std::function<void(bool watched)>;
 
     static constexpr const char* PENDING_PURCHASE_MONEY_KEY = "iap_pending_money";
+    /// Purchased diamonds owed, by store transaction, as a JSON object: {"transaction": diamonds, ...}.
+    static constexpr const char* PENDING_PURCHASE_DIAMONDS_KEY = "iap_pending_diamonds";
+    /// Transactions the configuration remembers beside those still owed.
+    static constexpr std::size_t STORE_TRANSACTIONS_KEPT = 64;
     static constexpr std::int32_t MAX_DIAMONDS = 50'000;
     static constexpr std::int64_t MAX_MONEY = 9'999'999'999;
     /// A return after more than this many minutes away starts a new session.
@@ -113,7 +117,21 @@ public:
     /// stays pending until a slot is written with it.
     void grantPurchasedMoney(std::int64_t money);
     std::int64_t getPendingPurchaseMoney() const;
+    static std::int64_t pendingPurchaseMoney();
+    /// Pays the pending money not yet paid into the running game and saves.
     void applyPendingPurchaseMoney();
+    /// A store purchase is first kept owed in the preferences, with nothing paid: money as pending money,
+    /// diamonds under their transaction (a transaction already owed or held by the configuration is not
+    /// owed again). `payOwedPurchases` then pays what is owed, without saving.
+    static void owePurchasedMoney(std::int64_t money);
+    static void owePurchasedDiamonds(const std::string& transaction, std::int32_t diamonds);
+    static void payOwedPurchases();
+    /// Pays the owed diamonds that the configuration does not hold yet; true when it paid any.
+    static bool payPendingPurchaseDiamonds();
+    /// Drops from the debt what the configuration, as last read or written, holds.
+    static void settlePaidPurchaseDiamonds();
+    /// Pays the pending money not yet paid into the running game; true when it paid any.
+    bool payPendingMoneyIntoGame();
     static void updateBackpackAndCheckMineral(MineralType type);
     static void checkMineralWiki(MineralType mineralType);
     bool updateAndCheckBackpackNumbers();

@@ -11,9 +11,11 @@
 #include "game/state/rules/EconomyLogic.h"
 #include "game/state/rules/PlayerLogic.h"
 #include "platform/core/Numbers.h"
+#include "platform/storage/JsonText.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -64,7 +66,7 @@ std::string RuvOruz::showMoney(std::uint64_t money) {
 }
 
 void RuvOruz::grantPurchasedMoney(std::int64_t money) {
-    settingsSave(PENDING_PURCHASE_MONEY_KEY, std::to_string(getPendingPurchaseMoney() + money));
+    owePurchasedMoney(money);
     if (!isGameActive()) return;
     // Paid at once, and owed until the slot is written with it: a failed save followed by a relaunch or a new
     // game pays it again there.
@@ -72,18 +74,91 @@ void RuvOruz::grantPurchasedMoney(std::int64_t money) {
     purchaseMoneyAwaitingSave += money;
 }
 
-std::int64_t RuvOruz::getPendingPurchaseMoney() const {
-    return parseMoney(settingsGet(PENDING_PURCHASE_MONEY_KEY, "0"));
+void RuvOruz::owePurchasedMoney(std::int64_t money) {
+    if (money > 0) settingsSave(PENDING_PURCHASE_MONEY_KEY, std::to_string(pendingPurchaseMoney() + money));
 }
 
-void RuvOruz::applyPendingPurchaseMoney() {
-    const std::int64_t pending = getPendingPurchaseMoney();
+namespace {
+
+platform::Json owedDiamonds() {
+    platform::Json owed = platform::parseJsonText(KVO::settingsGet(RuvOruz::PENDING_PURCHASE_DIAMONDS_KEY, "{}"));
+    return owed.is_object() ? owed : platform::Json::object();
+}
+
+bool holds(const Config& config, const std::string& transaction) {
+    return std::ranges::find(config.storeTransactions, transaction) != config.storeTransactions.end();
+}
+
+} // namespace
+
+void RuvOruz::owePurchasedDiamonds(const std::string& transaction, std::int32_t diamonds) {
+    if (diamonds <= 0) return;
+    // Without the store's transaction there is nothing to keep the debt under: paid at once.
+    if (transaction.empty()) {
+        addDiamonds(diamonds, EventSpendOn::Earn_BoughtPackage);
+        return;
+    }
+    platform::Json owed = owedDiamonds();
+    const Config* config = cf();
+    if (owed.contains(transaction) || (config && holds(*config, transaction))) return;
+    owed[transaction] = diamonds;
+    settingsSave(PENDING_PURCHASE_DIAMONDS_KEY, owed.dump());
+}
+
+void RuvOruz::payOwedPurchases() {
+    payPendingPurchaseDiamonds();
+    if (RuvOruz* facade = get()) facade->payPendingMoneyIntoGame();
+}
+
+bool RuvOruz::payPendingPurchaseDiamonds() {
+    Config* config = cf();
+    if (!config) return false;
+    const platform::Json owed = owedDiamonds();
+    bool paid = false;
+    for (const auto& [transaction, diamonds] : owed.items()) {
+        if (holds(*config, transaction) || !diamonds.is_number_integer()) continue;
+        addDiamonds(diamonds.get<std::int64_t>(), EventSpendOn::Earn_BoughtPackage);
+        config->storeTransactions.push_back(transaction);
+        paid = true;
+    }
+    // The oldest marks go, never one whose diamonds are still owed: that one would be paid again.
+    auto& kept = config->storeTransactions;
+    while (kept.size() > STORE_TRANSACTIONS_KEPT) {
+        const auto settled = std::ranges::find_if(kept, [&](const std::string& t) { return !owed.contains(t); });
+        if (settled == kept.end()) break;
+        kept.erase(settled);
+    }
+    return paid;
+}
+
+void RuvOruz::settlePaidPurchaseDiamonds() {
+    const Config* config = cf();
+    platform::Json owed = owedDiamonds();
+    if (!config || owed.empty()) return;
+    for (const std::string& transaction : config->storeTransactions) owed.erase(transaction);
+    if (owed.size() == owedDiamonds().size()) return;
+    if (owed.empty())
+        settingsDelete(PENDING_PURCHASE_DIAMONDS_KEY);
+    else
+        settingsSave(PENDING_PURCHASE_DIAMONDS_KEY, owed.dump());
+}
+
+std::int64_t RuvOruz::pendingPurchaseMoney() { return parseMoney(settingsGet(PENDING_PURCHASE_MONEY_KEY, "0")); }
+
+std::int64_t RuvOruz::getPendingPurchaseMoney() const { return pendingPurchaseMoney(); }
+
+bool RuvOruz::payPendingMoneyIntoGame() {
+    const std::int64_t pending = pendingPurchaseMoney();
     // Money already paid into this slot state waits for its save: it is never paid twice.
-    if (pending <= purchaseMoneyAwaitingSave || !isGameActive()) return;
+    if (pending <= purchaseMoneyAwaitingSave || !isGameActive()) return false;
     const std::int64_t toPay = pending - purchaseMoneyAwaitingSave;
     addMoney(toPay, EventSpendOn::Earn_BoughtPackage);
     purchaseMoneyAwaitingSave += toPay;
-    forceSave();
+    return true;
+}
+
+void RuvOruz::applyPendingPurchaseMoney() {
+    if (payPendingMoneyIntoGame()) forceSave();
 }
 
 void RuvOruz::restartGame(int worldID) {
@@ -97,7 +172,7 @@ void RuvOruz::restartGame(int worldID) {
 void RuvOruz::settlePaidPurchaseMoney() {
     if (purchaseMoneyAwaitingSave <= 0 || !slotWritten) return;
     // Grants that arrived since the payment stay pending.
-    const std::int64_t left = getPendingPurchaseMoney() - std::exchange(purchaseMoneyAwaitingSave, 0);
+    const std::int64_t left = pendingPurchaseMoney() - std::exchange(purchaseMoneyAwaitingSave, 0);
     if (left > 0)
         settingsSave(PENDING_PURCHASE_MONEY_KEY, std::to_string(left));
     else

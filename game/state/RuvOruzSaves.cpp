@@ -62,6 +62,9 @@ bool RuvOruz::loadConfig() {
             configGameOld->highscore = 0;
             write();
         }
+        // Diamonds bought but never written into this record are paid now; those it holds are no longer owed.
+        if (!nothingRead) settlePaidPurchaseDiamonds();
+        if (payPendingPurchaseDiamonds() && utils && utils->Save(*configGameOld, false)) settlePaidPurchaseDiamonds();
     } catch (const std::exception& error) { KVOLogController::logexc(error, std::nullopt); }
     return nothingRead;
 }
@@ -99,7 +102,10 @@ bool RuvOruz::writeConfig() {
         configGameOld->activeCoins = EconomyLogic::clampDiamondsForSave(configGameOld->activeCoins);
         MulverUtils* utils = saveUtils();
         if (!utils) return true;
-        if (utils->Save(*configGameOld, updateOldFilesInThisSave)) return true;
+        if (utils->Save(*configGameOld, updateOldFilesInThisSave)) {
+            settlePaidPurchaseDiamonds();
+            return true;
+        }
     } catch (const std::exception& error) { KVOLogController::logexc(error, std::nullopt); }
     didSaveFail = true;
     return false;

@@ -47,6 +47,12 @@ ServicePreferences::Hold::~Hold() {
     save();
 }
 
+bool ServicePreferences::deferWhileHeld() {
+    if (holds == 0) return false;
+    saveHeld = true;
+    return true;
+}
+
 void ServicePreferences::save() {
     if (holds > 0) {
         saveHeld = true;

@@ -11,9 +11,13 @@ public:
     /// Null puts the private store back.
     static void install(Preferences* store);
     static Preferences& store();
+    using Snapshot = Preferences::Snapshot;
     /// Saves the store; a failed write is logged and the values stay in memory. While a `Hold` is in force the
     /// save waits for it.
     static void save();
+    /// For a writer of the same store that saves it on its own: true while a `Hold` is in force, and the
+    /// save is then made when the last hold ends.
+    static bool deferWhileHeld();
 
     /// For one step that writes several values in a row: their saves wait until the last hold ends, which
     /// writes the store once. It ends on every exit of the step, an exception's too.

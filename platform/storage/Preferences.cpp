@@ -67,6 +67,18 @@ void Preferences::removeAll() {
     values_.clear();
 }
 
+Preferences::Snapshot Preferences::snapshot() const {
+    Snapshot taken;
+    taken.values_ = values_;
+    return taken;
+}
+
+void Preferences::restore(const Snapshot& snapshot) {
+    if (values_ == snapshot.values_) return;
+    values_ = snapshot.values_;
+    changed_ = true;
+}
+
 FileError Preferences::save() {
     if (!changed_) return FileError::None;
     Json values = Json::object();

@@ -15,6 +15,8 @@ namespace platform {
 /// The file is JSON, {"version":1,"values":{"key":{"int":5},...}}, replaced atomically (AtomicFile); a damaged
 /// file is copied aside to ".broken" once and the previous version (".bak") is used instead.
 class Preferences {
+    using Value = std::variant<std::int32_t, float, std::string>;
+
 public:
     Preferences(FileSystem& files, std::string path);
 
@@ -31,12 +33,21 @@ public:
 
     /// Writes the store when it changed since the last save or load.
     FileError save();
+    /// A value changed since the last successful save or load.
+    bool hasUnsavedChanges() const { return changed_; }
+
+    /// Every value as it is now, to put back with `restore` when a step that changed several must be undone.
+    class Snapshot {
+        friend class Preferences;
+        std::map<std::string, Value, std::less<>> values_;
+    };
+    Snapshot snapshot() const;
+    /// The values of the snapshot, in memory; the file is written at the next save.
+    void restore(const Snapshot& snapshot);
 
     const std::string& path() const { return path_; }
 
 private:
-    using Value = std::variant<std::int32_t, float, std::string>;
-
     void load();
     bool tryLoad(const std::string& path);
     template <class T>

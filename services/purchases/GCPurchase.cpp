@@ -9,6 +9,8 @@
 #include "services/purchases/KVOStore.h"
 #include "services/purchases/PurchaseLogic.h"
 
+#include <stdexcept>
+
 MULVER_REGISTER_COMPONENT(GCPurchase)
 
 namespace {
@@ -21,7 +23,7 @@ void markPackOwned(const std::string& ski) { ServicePreferences::setInt(ski, Pur
 
 GCPurchase* GCPurchase::get() { return dynamic_cast<GCPurchase*>(KVOPurchase::get()); }
 
-bool GCPurchase::onPurchased(const std::string& ski) {
+bool GCPurchase::onPurchased(const std::string& ski, const std::string& transaction) {
     const std::int32_t marker = ServicePreferences::store().getInt(ski, 0);
     const std::int32_t lastPack2 = ServicePreferences::store().getInt(LAST_PACK_2_KEY, 0);
     if (PurchaseLogic::isRepeatDelivery(ski, marker, lastPack2)) {
@@ -30,10 +32,24 @@ bool GCPurchase::onPurchased(const std::string& ski) {
     }
     GameGrants& game = GameGrants::current();
     const PurchaseReward reward = PurchaseLogic::getReward(ski);
+    // What the purchase owes and the mark of its transaction reach the disk in one write of the preferences,
+    // before anything is paid or saved: a stop at any point then neither loses the purchase nor lets the
+    // store's next hand-over of the same transaction grant it again.
+    const ServicePreferences::Snapshot before = ServicePreferences::store().snapshot();
+    {
+        const ServicePreferences::Hold oneWrite;
+        game.owePurchase(transaction, reward);
+        if (PurchaseLogic::isSpecialPack(ski)) markPackOwned(ski);
+        if (!transaction.empty()) KVOStore::rememberDelivered(transaction);
+        ServicePreferences::save();
+    }
+    if (ServicePreferences::store().hasUnsavedChanges()) {
+        // Nothing is paid: the purchase stays with the store, which hands it over again.
+        ServicePreferences::store().restore(before);
+        throw std::runtime_error("the purchase of " + ski + " could not be written");
+    }
+    game.payOwedPurchases();
     if (reward.removesAds) game.setAdsRemoved();
-    if (reward.diamonds > 0) game.addDiamonds(reward.diamonds, "bought_package");
-    if (reward.money > 0) game.grantPurchasedMoney(reward.money);
-    if (PurchaseLogic::isSpecialPack(ski)) markPackOwned(ski);
     game.setPurchases(PurchaseLogic::getNewPurchaseCount(game.purchases()));
     game.saveEvenInBackground();
     try {

@@ -11,7 +11,7 @@ public:
 
     static GCPurchase* get();
 
-    bool onPurchased(const std::string& ski) override;
+    bool onPurchased(const std::string& ski, const std::string& transaction) override;
     void onRestorePurchased(const std::string& ski) override;
     void onConnected() override;
     void showPurchaseConfirmation(const PurchaseReward& reward);

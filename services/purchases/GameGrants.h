@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 /// What one purchase gives the player.
@@ -22,6 +23,14 @@ public:
     virtual void addDiamonds(std::int32_t /*amount*/, std::string_view /*label*/) {}
     /// Paid into the running game, or kept until the next game starts.
     virtual void grantPurchasedMoney(std::int64_t /*money*/) {}
+    /// A store purchase's diamonds and money, kept owed in the services' preferences (the diamonds under the
+    /// purchase's transaction) and not yet paid; without a place for debts they are granted at once.
+    virtual void owePurchase(const std::string& /*transaction*/, const PurchaseReward& reward) {
+        if (reward.diamonds > 0) addDiamonds(reward.diamonds, "bought_package");
+        if (reward.money > 0) grantPurchasedMoney(reward.money);
+    }
+    /// Pays what purchases owe into the game, without saving.
+    virtual void payOwedPurchases() {}
     /// The configuration's ads-removed flag.
     virtual bool isAdsRemoved() const { return false; }
     virtual void setAdsRemoved() {}

@@ -59,10 +59,11 @@ std::set<std::string> KVOPurchase::productIds(const std::vector<KVOPurchaseItem>
 bool KVOPurchase::isAdsRemovalProduct(const std::string& ski) const { return PurchaseLogic::isAdsRemoval(ski); }
 
 void KVOPurchase::listenForDeliveredPurchases() {
-    KVOStore::get().setPurchaseHandler(
-        [self = platform::Ref<KVOPurchase>(this)](bool ok, const std::string& message, std::optional<std::string> id) {
-            if (KVOPurchase* live = self.get()) live->onProductDelivered(ok, message, id);
-        });
+    KVOStore::get().setPurchaseHandler([self = platform::Ref<KVOPurchase>(this)](bool ok, const std::string& message,
+                                                                                 std::optional<std::string> id,
+                                                                                 const std::string& transaction) {
+        if (KVOPurchase* live = self.get()) live->onProductDelivered(ok, message, id, transaction);
+    });
 }
 
 void KVOPurchase::initIAP() {
@@ -135,8 +136,9 @@ void KVOPurchase::onPurchaseItem(const std::string& ski, Done done) {
         if (requestNumber_ != request) return;
         try {
             KVOStore::get().buy(ski, [self = platform::Ref<KVOPurchase>(this)](bool ok, const std::string& message,
-                                                                               std::optional<std::string> id) {
-                if (KVOPurchase* live = self.get()) live->onProductBought(ok, message, id);
+                                                                               std::optional<std::string> id,
+                                                                               const std::string& transaction) {
+                if (KVOPurchase* live = self.get()) live->onProductBought(ok, message, id, transaction);
             });
         } catch (...) {
             KVOLogController::logexc(std::current_exception(), "Error while trying to buy an item " + ski);
@@ -145,10 +147,11 @@ void KVOPurchase::onPurchaseItem(const std::string& ski, Done done) {
     });
 }
 
-void KVOPurchase::onProductBought(bool ok, const std::string& message, const std::optional<std::string>& storeId) {
+void KVOPurchase::onProductBought(bool ok, const std::string& message, const std::optional<std::string>& storeId,
+                                  const std::string& transaction) {
     if (ok && storeId) {
         try {
-            grant(*storeId);
+            grant(*storeId, transaction);
         } catch (...) {
             finishBuyingWithState(KVOPurchaseResponse::FailedOrCancel);
             throw;
@@ -162,13 +165,14 @@ void KVOPurchase::onProductBought(bool ok, const std::string& message, const std
         KVOLogController::loge("KVOPurchase: Can't buy iap!!! " + message);
 }
 
-void KVOPurchase::grant(const std::string& storeId) {
-    if (onPurchased(storeId)) KVOAnalyticsOld::onPurchaseEvent(storeId);
+void KVOPurchase::grant(const std::string& storeId, const std::string& transaction) {
+    if (onPurchased(storeId, transaction)) KVOAnalyticsOld::onPurchaseEvent(storeId);
 }
 
-void KVOPurchase::onProductDelivered(bool ok, const std::string& message, const std::optional<std::string>& storeId) {
+void KVOPurchase::onProductDelivered(bool ok, const std::string& message, const std::optional<std::string>& storeId,
+                                     const std::string& transaction) {
     if (ok && storeId)
-        grant(*storeId);
+        grant(*storeId, transaction);
     else
         KVOLogController::loge("KVOPurchase: delivered purchase failed: " + message);
 }
@@ -182,8 +186,9 @@ void KVOPurchase::onRestorePurchase(Done done) {
         auto self = platform::Ref<KVOPurchase>(this);
         try {
             KVOStore::get().restore(
-                [self](bool ok, const std::string& message, std::optional<std::string> id) {
-                    if (KVOPurchase* live = self.get()) live->onProductRestored(ok, message, id);
+                [self](bool ok, const std::string& message, std::optional<std::string> id,
+                       const std::string& transaction) {
+                    if (KVOPurchase* live = self.get()) live->onProductRestored(ok, message, id, transaction);
                 },
                 [self] {
                     if (KVOPurchase* live = self.get()) live->onRestoreDone();
@@ -195,7 +200,8 @@ void KVOPurchase::onRestorePurchase(Done done) {
     });
 }
 
-void KVOPurchase::onProductRestored(bool ok, const std::string& message, const std::optional<std::string>& storeId) {
+void KVOPurchase::onProductRestored(bool ok, const std::string& message, const std::optional<std::string>& storeId,
+                                    const std::string& /*transaction*/) {
     if (ok && storeId) {
         onRestorePurchased(*storeId);
         finishBuyingWithState(KVOPurchaseResponse::Success);

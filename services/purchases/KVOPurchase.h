@@ -25,8 +25,9 @@ public:
 
     static KVOPurchase* get();
 
-    /// Grants a delivered product; false when it repeats an earlier delivery and nothing was granted.
-    virtual bool onPurchased(const std::string& ski) = 0;
+    /// Grants a delivered product and marks its store transaction as handed over, in one save of the
+    /// preferences; false when it repeats an earlier delivery and nothing was granted.
+    virtual bool onPurchased(const std::string& ski, const std::string& transaction) = 0;
     virtual void onRestorePurchased(const std::string& ski) = 0;
     /// The store is connected and has read the owned products and prices.
     virtual void onConnected() {}
@@ -45,7 +46,7 @@ public:
     /// Ends the running request: its callback runs once, on the main thread, in a later frame.
     void finishBuyingWithState(KVOPurchaseResponse response);
     static KVOPurchaseResponse responseForFailure(const std::optional<std::string>& message);
-    void grant(const std::string& storeId);
+    void grant(const std::string& storeId, const std::string& transaction);
 
     void onCreated() override;
     void onDestroyed() override;
@@ -62,9 +63,12 @@ private:
     /// Without a store connection the request ends as failed and the connection is started again: false.
     bool connectedOrFail();
     void onStoreInitialized(bool ok, const std::string& message);
-    void onProductBought(bool ok, const std::string& message, const std::optional<std::string>& storeId);
-    void onProductDelivered(bool ok, const std::string& message, const std::optional<std::string>& storeId);
-    void onProductRestored(bool ok, const std::string& message, const std::optional<std::string>& storeId);
+    void onProductBought(bool ok, const std::string& message, const std::optional<std::string>& storeId,
+                         const std::string& transaction);
+    void onProductDelivered(bool ok, const std::string& message, const std::optional<std::string>& storeId,
+                            const std::string& transaction);
+    void onProductRestored(bool ok, const std::string& message, const std::optional<std::string>& storeId,
+                           const std::string& transaction);
     void onRestoreDone();
 
     std::uint64_t requestNumber_ = 0;

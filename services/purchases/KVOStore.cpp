@@ -205,7 +205,7 @@ void KVOStore::callPurchase(bool ok, const std::string& message, const std::opti
     PurchaseHandler handler = takePurchaseHandler(productId, false);
     if (!handler) return;
     try {
-        handler(ok, message, ok ? productId : std::nullopt);
+        handler(ok, message, ok ? productId : std::nullopt, {});
     } catch (...) { KVOLogController::logexc(std::current_exception(), "KVOStore purchase callback"); }
 }
 
@@ -217,15 +217,21 @@ bool KVOStore::processPurchase(const std::string& productId, const std::string& 
     const bool consumable = item->type == StoreProductType::Consumable;
     if ((!restoring || consumable) && wasDelivered(transactionId)) {
         KVOLogController::logi("Purchase handed over again, completing it: " + productId);
-        return true;
+        platform::ServicePreferences::save();
+        return !platform::ServicePreferences::store().hasUnsavedChanges();
     }
     PurchaseHandler handler = takePurchaseHandler(productId, consumable);
     if (!consumable) active.insert(productId);
     // Nobody to grant it: it stays with the service and comes again.
     if (!handler) return false;
-    handler(true, "Purchase Successful", productId);
-    if (!restoring || consumable) rememberDelivered(transactionId);
-    return true;
+    handler(true, "Purchase Successful", productId, transactionId);
+    if (!restoring || consumable) {
+        if (!wasDelivered(transactionId)) rememberDelivered(transactionId);
+        platform::ServicePreferences::save();
+    }
+    // The grant and its mark are kept by the preferences in one write. Until a save of them succeeds the
+    // purchase stays with the service, which hands it over again at the next start.
+    return !platform::ServicePreferences::store().hasUnsavedChanges();
 }
 
 void KVOStore::onPurchaseFailed(const std::optional<std::string>& productId, platform::StoreFailure reason,
@@ -287,7 +293,7 @@ std::optional<std::string> KVOStore::localizedPrice(const std::string& storeId) 
     return found->second;
 }
 
-bool KVOStore::wasDelivered(const std::string& transactionId) const {
+bool KVOStore::wasDelivered(const std::string& transactionId) {
     const platform::Json list =
         platform::parseJsonText(platform::ServicePreferences::store().getString(DELIVERED_KEY, "[]"));
     if (!list.is_array()) return false;
@@ -301,5 +307,4 @@ void KVOStore::rememberDelivered(const std::string& transactionId) {
     list.push_back(transactionId);
     while (list.size() > DELIVERED_KEPT) list.erase(list.begin());
     platform::ServicePreferences::store().setString(DELIVERED_KEY, list.dump());
-    platform::ServicePreferences::save();
 }

@@ -21,8 +21,9 @@
 class KVOStore : public KVOBehaviour {
     MULVER_COMPONENT(KVOStore, KVOBehaviour)
 public:
-    using PurchaseHandler =
-        std::function<void(bool ok, const std::string& message, std::optional<std::string> storeId)>;
+    /// `transaction`: the store's id of the purchase handed over; empty for a failure.
+    using PurchaseHandler = std::function<void(bool ok, const std::string& message, std::optional<std::string> storeId,
+                                               const std::string& transaction)>;
     using InitDone = std::function<void(bool ok, const std::string& message)>;
 
     struct StoreItem {
@@ -52,6 +53,10 @@ public:
     /// service's late end of it is ignored, and later answers are routed as if no restore ran.
     void abandonRestore();
     bool isActive(const std::string& storeId) const { return active.contains(storeId); }
+    /// Whether the game was handed this transaction; the mark is kept in the services' preferences.
+    static bool wasDelivered(const std::string& transactionId);
+    /// Marks the transaction as handed to the game, in memory; written with the next save of the preferences.
+    static void rememberDelivered(const std::string& transactionId);
     /// Null when the service had no price or the product was not available at initialisation.
     std::optional<std::string> localizedPrice(const std::string& storeId) const;
     static std::vector<StoreItem> fromPurchaseItems(const std::vector<KVOPurchaseItem>& items);
@@ -87,8 +92,6 @@ private:
     void callPurchase(bool ok, const std::string& message, const std::optional<std::string>& productId);
     PurchaseHandler takePurchaseHandler(const std::optional<std::string>& productId, bool isConsumable);
     void callRestoreDone();
-    bool wasDelivered(const std::string& transactionId) const;
-    void rememberDelivered(const std::string& transactionId);
 
     std::unique_ptr<Listener> listener_;
     /// Counts restores, so that the service's end of an abandoned one does not end the next.

@@ -89,18 +89,19 @@ TEST_P(RandomPlayLedger, APurchaseThatTheGamePaysOtherThanItGrantsBreaksTheRun) 
     ASSERT_TRUE(player->settle());
     ASSERT_TRUE(app::startNewGame(0, 1));
     player->runSeconds(3);
-    GameGrants::current().addDiamonds(180, EventSpendOn::Earn_BoughtPackage);
-    GameGrants::current().grantPurchasedMoney(35'000);
+    GameGrants::current().owePurchase("ledger-1", {180, 35'000, false});
+    GameGrants::current().payOwedPurchases();
     GameGrants::current().addDiamonds(5, EventSpendOn::Earn_AdsReward);
     player->runFrames(2);
     ASSERT_FALSE(player->brokenRule()) << *player->brokenRule();
 
     // Near the top of the 32-bit range the pack's sum is negative, and the rule makes it 0: not what was bought.
     RuvOruz::cf()->activeCoins = std::numeric_limits<std::int32_t>::max() - 10;
-    GameGrants::current().addDiamonds(180, EventSpendOn::Earn_BoughtPackage);
+    GameGrants::current().owePurchase("ledger-2", {180, 0, false});
+    GameGrants::current().payOwedPurchases();
     player->runFrames(1);
     ASSERT_TRUE(player->brokenRule());
-    EXPECT_EQ(*player->brokenRule(), "a pack of 180 diamonds paid -2147483637");
+    EXPECT_EQ(*player->brokenRule(), "a pack of 180 diamonds and 0 money paid -2147483637 and 0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, RandomPlayLedger, testing::Values(2));

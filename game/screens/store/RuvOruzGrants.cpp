@@ -24,6 +24,13 @@ void RuvOruzGrants::addDiamonds(std::int32_t amount, std::string_view label) {
     if (RuvOruz::get()) RuvOruz::addDiamonds(amount, label);
 }
 
+void RuvOruzGrants::owePurchase(const std::string& transaction, const PurchaseReward& reward) {
+    RuvOruz::owePurchasedDiamonds(transaction, reward.diamonds);
+    RuvOruz::owePurchasedMoney(reward.money);
+}
+
+void RuvOruzGrants::payOwedPurchases() { RuvOruz::payOwedPurchases(); }
+
 void RuvOruzGrants::grantPurchasedMoney(std::int64_t money) {
     if (RuvOruz* game = RuvOruz::get()) game->grantPurchasedMoney(money);
 }

@@ -8,6 +8,8 @@
 class RuvOruzGrants : public GameGrants {
 public:
     void addDiamonds(std::int32_t amount, std::string_view label) override;
+    void owePurchase(const std::string& transaction, const PurchaseReward& reward) override;
+    void payOwedPurchases() override;
     void grantPurchasedMoney(std::int64_t money) override;
     bool isAdsRemoved() const override;
     void setAdsRemoved() override;

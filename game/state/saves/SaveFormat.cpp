@@ -40,7 +40,8 @@ const JsonRecord<ConfigData>& configRecord() {
                                    .field("prevGameVersion", &ConfigData::prevGameVersion)
                                    .field("trackingStatus", &ConfigData::trackingStatus)
                                    .field("consetStatus", &ConfigData::consetStatus)
-                                   .field("oldFileStamp", &ConfigData::oldFileStamp);
+                                   .field("oldFileStamp", &ConfigData::oldFileStamp)
+                                   .field("storeTransactions", &ConfigData::storeTransactions);
     return record;
 }
 
@@ -139,6 +140,7 @@ void copyPlainConfigFields(const From& from, To& to) {
     to.isFirstOpen = from.isFirstOpen;
     to.showTutorial = from.showTutorial;
     to.purchases = from.purchases;
+    to.storeTransactions = from.storeTransactions;
 }
 
 /// A slot's scalar values that the player record stores as they are, copied either way.

@@ -38,6 +38,7 @@ struct ConfigData {
     std::int32_t trackingStatus = 0;
     std::int32_t consetStatus = 0;
     std::int64_t oldFileStamp = 0;
+    std::vector<std::string> storeTransactions;
 };
 
 /// A slot without its world cells, as the flat record of the ".player" file.

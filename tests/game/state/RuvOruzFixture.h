@@ -37,6 +37,8 @@ public:
     /// The first write to a path containing this text "stops the process": neither it nor any later write
     /// reaches the disk, until `stopped` is cleared for the next process.
     std::string stopAtWriteTo;
+    /// The process stops right after the first write to a path containing this text.
+    std::string stopAfterWriteTo;
     bool stopped = false;
 
     /// Writes to a path containing this text fail; empty lets every write through.
@@ -53,7 +55,9 @@ public:
         if (!stopAtWriteTo.empty() && path.find(stopAtWriteTo) != std::string::npos) stopped = true;
         if (stopped) return platform::FileError::IoError;
         if (!failWritesTo.empty() && path.find(failWritesTo) != std::string::npos) return failWith;
-        return PosixFileSystem::writeBytes(path, data);
+        const platform::FileError written = PosixFileSystem::writeBytes(path, data);
+        if (!stopAfterWriteTo.empty() && path.find(stopAfterWriteTo) != std::string::npos) stopped = true;
+        return written;
     }
     platform::FileError createDirectories(const std::string& path) override {
         if (throwOnFolders) throw std::runtime_error("the disk went away");

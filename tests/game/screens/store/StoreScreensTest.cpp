@@ -63,7 +63,67 @@ struct Store : ScreensFixture {
         return *panel;
     }
     ButtonIAPMoneyScript& row(int p) { return *shop().btnDiamonds.at(std::size_t(p)); }
+
+    /// The preferences on the test's files, read again from the disk, as a new process reads them.
+    void readPreferencesFromTheFiles() {
+        KVOPrefs::install(files, dataFolder / KVOPrefs::fileName);
+        platform::ServicePreferences::install(&KVOPrefs::store());
+    }
+    /// Buys a product, confirmed in the store's dialog.
+    void buy(const std::string& ski) {
+        manager->onPurchaseItem(ski, [](KVOPurchaseResponse) {});
+        advance(0.2f);
+        ASSERT_TRUE(confirm);
+        std::exchange(confirm, {})(true);
+        advance(0.5f);
+    }
+    /// The process ends, whatever it still had to write, and a new one plays slot 1 on the same files, with
+    /// the store connected again.
+    void relaunch() {
+        stopStore();
+        RuvOruz::get()->object().destroy();
+        frame();
+        files->stopAtWriteTo.clear();
+        files->stopAfterWriteTo.clear();
+        files->failWritesTo.clear();
+        files->stopped = false;
+        readPreferencesFromTheFiles();
+        facade = &makeFacade();
+        facade->activeSaveSlot = 1;
+        facade->loadGame();
+        loadScene(2);
+        facade->applyPendingPurchaseMoney();
+        save = RuvOruz::game();
+        makeUiRoot();
+        startStore();
+        advance(0.5f);
+    }
 };
+
+/// What goes wrong while a purchase is handed to the game.
+struct Interruption {
+    const char* name;
+    std::function<void(ruvoruz_test::TestFiles&)> apply;
+    /// False where nothing can be kept: the purchase then waits with the store and comes at the next start.
+    bool paidAtOnce = true;
+    /// Money paid into a game is owed until a write of the preferences that follows the slot's own: a stop
+    /// between the two pays it into the next game again.
+    bool holdsForMoney = true;
+};
+
+struct Pack {
+    const char* name;
+    std::function<std::string()> ski;
+    std::int32_t diamonds;
+    std::int64_t money;
+};
+
+using Interrupted = std::tuple<Interruption, Pack>;
+
+void PrintTo(const Interruption& interruption, std::ostream* out) { *out << interruption.name; }
+void PrintTo(const Pack& pack, std::ostream* out) { *out << pack.name; }
+
+struct StoreInterrupted : Store, testing::WithParamInterface<Interrupted> {};
 
 } // namespace
 
@@ -212,3 +272,61 @@ TEST_F(Store, TheAdRemovalButtonGoesAwayOnceAdsAreRemoved) {
     advance(0.25f);
     EXPECT_FALSE(object.activeSelf());
 }
+
+TEST_P(StoreInterrupted, APurchaseIsPaidExactlyOnceOverARelaunch) {
+    const auto& [interruption, pack] = GetParam();
+    readPreferencesFromTheFiles();
+    facade->forceSave();
+    const std::int64_t diamonds = RuvOruz::getDiamonds(), money = save->activeMoney;
+    interruption.apply(*files);
+    buy(pack.ski());
+    const int atOnce = interruption.paidAtOnce ? 1 : 0;
+    EXPECT_EQ(RuvOruz::getDiamonds(), diamonds + atOnce * pack.diamonds);
+    EXPECT_EQ(save->activeMoney, money + atOnce * pack.money);
+
+    relaunch();
+    EXPECT_EQ(local->pendingCount(), 0u) << "the store has finished the purchase";
+    EXPECT_EQ(RuvOruz::getDiamonds(), diamonds + pack.diamonds);
+    EXPECT_EQ(save->activeMoney, money + pack.money);
+    facade->forceSave();
+    relaunch();
+    EXPECT_EQ(RuvOruz::getDiamonds(), diamonds + pack.diamonds) << "and never again";
+    EXPECT_EQ(save->activeMoney, money + pack.money) << "and never again";
+    EXPECT_EQ(RuvOruz::get()->getPendingPurchaseMoney(), 0);
+    EXPECT_FALSE(KVOPrefs::store().has(RuvOruz::PENDING_PURCHASE_DIAMONDS_KEY)) << "nothing left owed";
+}
+
+std::vector<Interrupted> interruptedPurchases() {
+    using ruvoruz_test::TestFiles;
+    const Interruption interruptions[] = {
+        {"nothing goes wrong", [](TestFiles&) {}},
+        {"it stops at the first write of the preferences", [](TestFiles& f) { f.stopAtWriteTo = KVOPrefs::fileName; },
+         false},
+        {"it stops once the preferences are written", [](TestFiles& f) { f.stopAfterWriteTo = KVOPrefs::fileName; }},
+        {"it stops once the slot is written", [](TestFiles& f) { f.stopAfterWriteTo = "savedGames"; }, true, false},
+        {"it stops once the configuration is written", [](TestFiles& f) { f.stopAfterWriteTo = "config.dgs"; }},
+        {"it stops once the store has kept the purchase", [](TestFiles& f) { f.stopAfterWriteTo = "store.json"; },
+         false},
+        {"the configuration cannot be written", [](TestFiles& f) { f.failWritesTo = "config.dgs"; }},
+        {"the slot cannot be written", [](TestFiles& f) { f.failWritesTo = "savedGames"; }},
+        {"the preferences cannot be written", [](TestFiles& f) { f.failWritesTo = KVOPrefs::fileName; }, false},
+    };
+    const Pack packs[] = {
+        {"diamond pack", [] { return KVOGame::IAP_MONEY_PACK_3(); }, 250, 0},
+        {"special pack", [] { return KVOGame::IAP_MONEY_SPECIAL_1_SKI(); }, 180, 35000},
+    };
+    std::vector<Interrupted> cases;
+    for (const Interruption& interruption : interruptions)
+        for (const Pack& pack : packs)
+            if (interruption.holdsForMoney || pack.money == 0) cases.emplace_back(interruption, pack);
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stops, StoreInterrupted, testing::ValuesIn(interruptedPurchases()),
+                         [](const testing::TestParamInfo<Interrupted>& info) {
+                             std::string name =
+                                 std::string(std::get<1>(info.param).name) + "_" + std::get<0>(info.param).name;
+                             std::erase_if(
+                                 name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '_'; });
+                             return name;
+                         });
