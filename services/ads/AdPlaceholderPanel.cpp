@@ -52,6 +52,12 @@ void AdPlaceholderPanel::showCountdown() {
         label->setText("Ends in " + std::to_string(int(std::ceil(std::max(secondsLeft_, 0.f)))) + " s");
 }
 
+// Hidden by the game, the placeholder could only end by the watchdog, and its close would then come when
+// the next one takes the panel, after that next ad was reported on screen.
+void AdPlaceholderPanel::onHidden() {
+    if (auto done = std::exchange(done_, {})) done(Outcome::Skipped);
+}
+
 void AdPlaceholderPanel::end(Outcome outcome) {
     auto done = std::exchange(done_, {});
     if (!done) return;

@@ -11,7 +11,7 @@ class Label;
 
 /// The local stand-in's ad on screen: a plainly labelled placeholder over the whole screen, blocking input,
 /// with a countdown of real time; it ends as watched when the countdown runs out or Finish is pressed, and
-/// as skipped on Skip.
+/// as skipped on Skip or when the game hides the panel.
 class AdPlaceholderPanel : public TulvoPanel {
     MULVER_COMPONENT(AdPlaceholderPanel, TulvoPanel)
 public:
@@ -33,6 +33,9 @@ public:
     float secondsLeft() const { return secondsLeft_; }
 
     void onFrame() override;
+
+protected:
+    void onHidden() override;
 
 private:
     void end(platform::LocalAdMediation::Outcome outcome);

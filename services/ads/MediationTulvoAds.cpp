@@ -169,7 +169,6 @@ bool MediationTulvoAds::onShowInterstitialAds(std::int32_t ID, const std::string
 
 bool MediationTulvoAds::onShowRewardAds(std::int32_t ID, const std::string& placement) {
     if (!isRewardAdsAvailable(ID)) return false;
-    wasClosedWithoutReward = false;
     isWaitingForLateReward = false;
     rewardAchievedForUser = false;
     service().show(AdUnitKind::Rewarded, getPlacementAd(ID), placement, std::nullopt);
@@ -273,7 +272,9 @@ void MediationTulvoAds::onAdLoadFailed(AdUnitKind kind, const std::string& unit,
 bool MediationTulvoAds::takeLateClose(AdUnitKind kind, std::int32_t ID) {
     int& owed = kind == AdUnitKind::Rewarded ? lateRewardCloses : lateInterstitialCloses;
     const KVOAdsMgr* manager = adsMgr();
-    if (owed == 0 || (manager && manager->showTracker.isShowing && manager->showTracker.isDisplayed)) return false;
+    const bool sameKindOnScreen = manager && manager->showTracker.isShowing && manager->showTracker.isDisplayed &&
+                                  manager->isShowingRewardAd == (kind == AdUnitKind::Rewarded);
+    if (owed == 0 || sameKindOnScreen) return false;
     --owed;
     KVOLogController::logi("The late close of an ad already ended: " + std::to_string(ID));
     getLoadTracker(ID).onAdFinished();
@@ -286,8 +287,9 @@ bool MediationTulvoAds::takeLateClose(AdUnitKind kind, std::int32_t ID) {
 
 void MediationTulvoAds::onAdDisplayed(AdUnitKind kind, const std::string&, const platform::AdInfo&) {
     if (kind == AdUnitKind::Banner) return;
-    // From now on a close of this kind is the one on screen.
+    // From now on a close of this kind is the one on screen, and so is a reward.
     (kind == AdUnitKind::Rewarded ? lateRewardCloses : lateInterstitialCloses) = 0;
+    if (kind == AdUnitKind::Rewarded) wasClosedWithoutReward = false;
     if (KVOAdsMgr* manager = adsMgr()) manager->onAdDisplayed();
 }
 
@@ -333,12 +335,18 @@ void MediationTulvoAds::onAdRevenuePaid(AdUnitKind kind, const std::string&,
 
 void MediationTulvoAds::onRewardReceived(const std::string&, const platform::AdReward& reward,
                                          const platform::AdInfo&) {
-    rewardAchievedForUser = true;
     KVOLogController::logi("User achieved reward " + reward.label);
+    KVOAdsMgr* manager = adsMgr();
+    const bool rewardedAdOnScreen =
+        manager && manager->isShowingRewardAd && manager->showTracker.isShowing && manager->showTracker.isDisplayed;
     if (isWaitingForLateReward) {
+        rewardAchievedForUser = true;
         finishRewardAd(lateRewardAdID);
+    } else if (rewardedAdOnScreen) {
+        rewardAchievedForUser = true;
     } else if (std::exchange(wasClosedWithoutReward, false)) {
-        if (KVOAdsMgr* manager = adsMgr()) manager->onRewardArrivedAfterClose();
+        // Before the next rewarded ad is on screen a reward is an earlier ad's, one already closed without it.
+        if (manager) manager->onRewardArrivedAfterClose();
     }
 }
 

@@ -78,7 +78,7 @@ public:
     std::int32_t lateRewardAdID = 0;
     bool wasClosedWithoutReward = false;
     /// Closes still owed by ads the manager ended without them, by kind. Such a close that comes while no ad
-    /// of the manager's is on screen is that earlier ad's, and ends nothing.
+    /// of its kind is on screen is that earlier ad's, and ends nothing.
     int lateInterstitialCloses = 0;
     int lateRewardCloses = 0;
     bool wasInitStarted = false;

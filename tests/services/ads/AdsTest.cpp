@@ -433,3 +433,102 @@ TEST_F(Ads, AnAdTheWatchdogEndedThatClosesLateLeavesTheNextAdAlone) {
         frames(3);
     }
 }
+
+TEST_F(Ads, TheLateRewardOfAnAdTheWatchdogEndedIsPaidAsLateNotByTheNextAd) {
+    for (const Outcome next : {Outcome::Skipped, Outcome::Finished}) {
+        const bool watched = next == Outcome::Finished;
+        SCOPED_TRACE(watched ? "next ad watched" : "next ad skipped");
+        game->diamonds = 0;
+        startAndLoad();
+        Answers answers;
+        ads->showRewardedAds(AdId::DefaultRewards, answers.callback(), "Game");
+        frames(2);
+        ASSERT_TRUE(onScreen);
+        {
+            testing_support::ExpectLog stuck("Ad never reported closing");
+            advance(181);
+        }
+        auto late = std::exchange(onScreen, {});
+
+        // The stuck ad grants its reward and closes once the next one is asked for, before it is on screen.
+        ads->adapter()->keepAdsLoaded();
+        frames(3);
+        ads->showRewardedAds(AdId::DefaultRewards, answers.callback(), "Double");
+        late(Outcome::Finished);
+        frames(3);
+        ASSERT_TRUE(onScreen);
+        std::exchange(onScreen, {})(next);
+        advance(3);
+        EXPECT_EQ(answers.values, (std::vector<bool>{false, watched}));
+        EXPECT_EQ(game->diamonds, AdsMgr::LATE_REWARD_DIAMONDS);
+    }
+    EXPECT_EQ(hub.count("lateRewardAds"), 2);
+}
+
+TEST_F(Ads, APlaceholderTheGameHidesLeavesTheNextAdAlone) {
+    network->setPresenter(AdPlaceholderPanel::present);
+    startAndLoad();
+    for (const bool rewarded : {false, true}) {
+        SCOPED_TRACE(rewarded ? "rewarded" : "interstitial");
+        std::vector<bool> ends;
+        auto show = [&] {
+            clock->advance(240'000);
+            if (rewarded)
+                ads->showRewardedAds(
+                    AdId::DefaultRewards, [&](bool ok) { ends.push_back(ok); }, "Game");
+            else
+                ads->showInterstitialAds(
+                    AdId::DefaultInterstitial, [&] { ends.push_back(true); }, "Int_Shop");
+        };
+        show();
+        frames(2);
+        auto* panel = dynamic_cast<AdPlaceholderPanel*>(KVO::findUI(AdPlaceholderPanel::panelName));
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->object().activeSelf());
+        KVO::hideAllIfExist();
+        advance(3);
+        ASSERT_EQ(ends.size(), 1u) << "a hidden placeholder ends as skipped, without waiting for the watchdog";
+        EXPECT_FALSE(KVOAdsMgr::isAdsOpen());
+
+        ads->adapter()->keepAdsLoaded();
+        frames(3);
+        show();
+        frames(2);
+        ASSERT_TRUE(panel->object().activeSelf());
+        advance(2.5f);
+        EXPECT_EQ(ends.size(), 1u) << "the next placeholder is still on screen";
+        panel->onClickFinish();
+        advance(3);
+        EXPECT_EQ(ends, (std::vector<bool>{!rewarded, true}));
+        ads->adapter()->keepAdsLoaded();
+        frames(3);
+    }
+}
+
+TEST_F(Ads, TheLateCloseOfARewardedAdTheWatchdogEndedLeavesAnInterstitialOnScreenAlone) {
+    startAndLoad();
+    Answers rewarded;
+    ads->showRewardedAds(AdId::DefaultRewards, rewarded.callback(), "Game");
+    frames(2);
+    ASSERT_TRUE(onScreen);
+    {
+        testing_support::ExpectLog stuck("Ad never reported closing");
+        advance(181);
+    }
+    auto late = std::exchange(onScreen, {});
+
+    clock->advance(240'000);
+    int ends = 0;
+    ads->showInterstitialAds(
+        AdId::DefaultInterstitial, [&] { ++ends; }, "Int_Shop");
+    frames(3);
+    ASSERT_TRUE(onScreen);
+    late(Outcome::Skipped);
+    advance(3);
+    EXPECT_TRUE(KVOAdsMgr::isAdsOpen()) << "the interstitial is still on screen";
+    std::exchange(onScreen, {})(Outcome::Finished);
+    frames(3);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(rewarded.values, std::vector<bool>{false});
+    EXPECT_FALSE(KVOAdsMgr::isAdsOpen());
+}
