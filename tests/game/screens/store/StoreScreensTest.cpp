@@ -275,6 +275,8 @@ TEST_F(Store, TheAdRemovalButtonGoesAwayOnceAdsAreRemoved) {
 
 TEST_P(StoreInterrupted, APurchaseIsPaidExactlyOnceOverARelaunch) {
     const auto& [interruption, pack] = GetParam();
+    // A stopped process writes nothing more, its preferences neither.
+    const testing_support::ExpectLog unsaved("Preferences not saved");
     readPreferencesFromTheFiles();
     facade->forceSave();
     const std::int64_t diamonds = RuvOruz::getDiamonds(), money = save->activeMoney;
