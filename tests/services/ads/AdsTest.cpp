@@ -56,6 +56,18 @@ struct Ads : MonetisationFixture {
         ASSERT_TRUE(ads->isInterstitialAdAvailable(0));
     }
 
+    /// Shows a rewarded ad or an interstitial, past the interval between ads; each end adds whether it paid
+    /// (an interstitial's end adds true).
+    void showAd(bool rewarded, std::vector<bool>& ends) {
+        clock->advance(240'000);
+        if (rewarded)
+            ads->showRewardedAds(
+                AdId::DefaultRewards, [&ends](bool ok) { ends.push_back(ok); }, "Game");
+        else
+            ads->showInterstitialAds(
+                AdId::DefaultInterstitial, [&ends] { ends.push_back(true); }, "Int_Shop");
+    }
+
     /// Every answer a callback got.
     struct Answers {
         std::vector<bool> values;
@@ -398,15 +410,7 @@ TEST_F(Ads, AnAdTheWatchdogEndedThatClosesLateLeavesTheNextAdAlone) {
     for (const bool rewarded : {false, true}) {
         SCOPED_TRACE(rewarded ? "rewarded" : "interstitial");
         std::vector<bool> ends;
-        auto show = [&] {
-            clock->advance(240'000);
-            if (rewarded)
-                ads->showRewardedAds(
-                    AdId::DefaultRewards, [&](bool ok) { ends.push_back(ok); }, "Game");
-            else
-                ads->showInterstitialAds(
-                    AdId::DefaultInterstitial, [&] { ends.push_back(true); }, "Int_Shop");
-        };
+        const auto show = [&] { showAd(rewarded, ends); };
         show();
         frames(2);
         ASSERT_TRUE(onScreen);
@@ -471,15 +475,7 @@ TEST_F(Ads, APlaceholderTheGameHidesLeavesTheNextAdAlone) {
     for (const bool rewarded : {false, true}) {
         SCOPED_TRACE(rewarded ? "rewarded" : "interstitial");
         std::vector<bool> ends;
-        auto show = [&] {
-            clock->advance(240'000);
-            if (rewarded)
-                ads->showRewardedAds(
-                    AdId::DefaultRewards, [&](bool ok) { ends.push_back(ok); }, "Game");
-            else
-                ads->showInterstitialAds(
-                    AdId::DefaultInterstitial, [&] { ends.push_back(true); }, "Int_Shop");
-        };
+        const auto show = [&] { showAd(rewarded, ends); };
         show();
         frames(2);
         auto* panel = dynamic_cast<AdPlaceholderPanel*>(KVO::findUI(AdPlaceholderPanel::panelName));
