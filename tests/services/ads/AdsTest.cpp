@@ -75,6 +75,16 @@ struct Ads : MonetisationFixture {
             return [this](bool v) { values.push_back(v); };
         }
     };
+
+    /// A rewarded ad that stays on screen until the watchdog ends it; what the network can still do with it.
+    std::function<void(Outcome)> rewardedAdTheWatchdogEnds(Answers& answers) {
+        ads->showRewardedAds(AdId::DefaultRewards, answers.callback(), "Game");
+        frames(2);
+        EXPECT_TRUE(onScreen);
+        const testing_support::ExpectLog stuck("Ad never reported closing");
+        advance(181);
+        return std::exchange(onScreen, {});
+    }
 };
 
 } // namespace
@@ -445,14 +455,8 @@ TEST_F(Ads, TheLateRewardOfAnAdTheWatchdogEndedIsPaidAsLateNotByTheNextAd) {
         game->diamonds = 0;
         startAndLoad();
         Answers answers;
-        ads->showRewardedAds(AdId::DefaultRewards, answers.callback(), "Game");
-        frames(2);
-        ASSERT_TRUE(onScreen);
-        {
-            testing_support::ExpectLog stuck("Ad never reported closing");
-            advance(181);
-        }
-        auto late = std::exchange(onScreen, {});
+        const auto late = rewardedAdTheWatchdogEnds(answers);
+        ASSERT_TRUE(late);
 
         // The stuck ad grants its reward and closes once the next one is asked for, before it is on screen.
         ads->adapter()->keepAdsLoaded();
@@ -504,14 +508,8 @@ TEST_F(Ads, APlaceholderTheGameHidesLeavesTheNextAdAlone) {
 TEST_F(Ads, TheLateCloseOfARewardedAdTheWatchdogEndedLeavesAnInterstitialOnScreenAlone) {
     startAndLoad();
     Answers rewarded;
-    ads->showRewardedAds(AdId::DefaultRewards, rewarded.callback(), "Game");
-    frames(2);
-    ASSERT_TRUE(onScreen);
-    {
-        testing_support::ExpectLog stuck("Ad never reported closing");
-        advance(181);
-    }
-    auto late = std::exchange(onScreen, {});
+    const auto late = rewardedAdTheWatchdogEnds(rewarded);
+    ASSERT_TRUE(late);
 
     clock->advance(240'000);
     int ends = 0;
