@@ -130,6 +130,7 @@ public:
     static bool payPendingPurchaseDiamonds();
     /// Drops from the debt what the configuration, as last read or written, holds.
     static void settlePaidPurchaseDiamonds();
+    static bool owesPurchasedDiamonds();
     /// Pays the pending money not yet paid into the running game; true when it paid any.
     bool payPendingMoneyIntoGame();
     static void updateBackpackAndCheckMineral(MineralType type);

@@ -131,6 +131,8 @@ bool RuvOruz::payPendingPurchaseDiamonds() {
     return paid;
 }
 
+bool RuvOruz::owesPurchasedDiamonds() { return !owedDiamonds().empty(); }
+
 void RuvOruz::settlePaidPurchaseDiamonds() {
     const Config* config = cf();
     platform::Json owed = owedDiamonds();

@@ -46,8 +46,10 @@ bool RuvOruz::loadConfig() {
         std::optional<Config> read = utils ? utils->Load() : std::nullopt;
         nothingRead = !read;
         configGameOld = std::make_unique<Config>(read ? std::move(*read) : Config());
+        // Diamonds owed that this record holds are no longer owed; those it lacks are paid below.
+        if (read) settlePaidPurchaseDiamonds();
         auto write = [&] {
-            if (utils) utils->Save(*configGameOld, false);
+            if (utils) utils->Save(*configGameOld, false, owesPurchasedDiamonds());
         };
         if (nothingRead) {
             configGameOld->isFullVersionBought = false;
@@ -62,9 +64,8 @@ bool RuvOruz::loadConfig() {
             configGameOld->highscore = 0;
             write();
         }
-        // Diamonds bought but never written into this record are paid now; those it holds are no longer owed.
-        if (!nothingRead) settlePaidPurchaseDiamonds();
-        if (payPendingPurchaseDiamonds() && utils && utils->Save(*configGameOld, false)) settlePaidPurchaseDiamonds();
+        if (payPendingPurchaseDiamonds() && utils && utils->Save(*configGameOld, false, true))
+            settlePaidPurchaseDiamonds();
     } catch (const std::exception& error) { KVOLogController::logexc(error, std::nullopt); }
     return nothingRead;
 }
@@ -102,7 +103,9 @@ bool RuvOruz::writeConfig() {
         configGameOld->activeCoins = EconomyLogic::clampDiamondsForSave(configGameOld->activeCoins);
         MulverUtils* utils = saveUtils();
         if (!utils) return true;
-        if (utils->Save(*configGameOld, updateOldFilesInThisSave)) {
+        // The legacy companion holds no record of store transactions: while diamonds are owed it is left as it
+        // is, or read in place of a configuration that failed to follow it, it would have them paid again.
+        if (utils->Save(*configGameOld, updateOldFilesInThisSave, owesPurchasedDiamonds())) {
             settlePaidPurchaseDiamonds();
             return true;
         }

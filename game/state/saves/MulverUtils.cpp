@@ -19,9 +19,9 @@ constexpr const char* ACCESS_DENIED_TEXT =
 MulverUtils::MulverUtils(platform::FileSystem& files, SaveStore& store, SaveHost& host, std::string dataFolder)
     : files_(files), store_(store), host_(host), dataFolder_(std::move(dataFolder)) {}
 
-bool MulverUtils::Save(const Config& cfg, bool updateOldFileNow) {
+bool MulverUtils::Save(const Config& cfg, bool updateOldFileNow, bool keepOldFile) {
     try {
-        store_.saveConfig(dataFolder_, cfg, updateOldFileNow);
+        store_.saveConfig(dataFolder_, cfg, updateOldFileNow, keepOldFile);
         return true;
     } catch (...) {
         errorHandler(std::current_exception());

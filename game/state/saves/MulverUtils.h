@@ -39,7 +39,8 @@ public:
     /// The name the game passes for a slot: "/savedGames" + slot + ".gd".
     static std::string slotName(int slot) { return "/savedGames" + std::to_string(slot) + ".gd"; }
 
-    bool Save(const Config& cfg, bool updateOldFileNow);
+    /// `keepOldFile`: the legacy companion stays as it is.
+    bool Save(const Config& cfg, bool updateOldFileNow, bool keepOldFile = false);
     std::optional<Config> Load();
     SlotSave SaveGameV2(GameSaveData* cfg, const std::string& toSave, bool updateOldFileNow);
     std::optional<GameSaveData> LoadGameV2(const std::string& toLoad);

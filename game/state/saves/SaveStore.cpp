@@ -44,14 +44,15 @@ std::vector<std::uint8_t> SaveStore::toLegacyBytes(const GameSaveData& save) {
     return LegacyRecords::write(LegacyRecords::toNrbf(save));
 }
 
-void SaveStore::saveConfig(const std::string& folder, const Config& config, bool updateOldFileNow) {
+void SaveStore::saveConfig(const std::string& folder, const Config& config, bool updateOldFileNow, bool keepOldFile) {
     const std::string legacy = folder + LEGACY_CONFIG_FILE;
     if (!writeNewConfigFormat) {
         writeFile(legacy, toLegacyBytes(config));
         return;
     }
-    updateOldFileIfDue(
-        legacy, [&] { return toLegacyBytes(config); }, updateOldFileNow);
+    if (!keepOldFile)
+        updateOldFileIfDue(
+            legacy, [&] { return toLegacyBytes(config); }, updateOldFileNow);
     const std::int64_t stamp = getOldFileStamp(legacy);
     writeFile(folder + CONFIG_FILE, SaveFormat::encodeConfig(config, stamp));
 }

@@ -58,7 +58,8 @@ public:
     /// configuration read, over a new configuration.
     Config convertingConfig;
 
-    void saveConfig(const std::string& folder, const Config& config, bool updateOldFileNow);
+    /// `keepOldFile` leaves the legacy companion as it is, due or not.
+    void saveConfig(const std::string& folder, const Config& config, bool updateOldFileNow, bool keepOldFile = false);
     /// None on a first start, when no configuration file of either generation exists.
     std::optional<Config> loadConfig(const std::string& folder);
     /// False, with a warning, when the save has no world: nothing is written then.

@@ -7,6 +7,7 @@
 #include "game/screens/store/SpecialOfferDialogGUI.h"
 #include "game/screens/store/SpecialPackDialog.h"
 #include "game/state/Config.h"
+#include "game/state/saves/SaveStore.h"
 #include "platform/services/LocalStore.h"
 #include "platform/storage/JsonRecord.h"
 #include "platform/ui/Label.h"
@@ -17,6 +18,9 @@
 #include "services/purchases/KVOStore.h"
 #include "tests/game/screens/ScreensFixture.h"
 #include "tests/support/LogCapture.h"
+
+#include <chrono>
+#include <filesystem>
 
 namespace {
 
@@ -109,6 +113,8 @@ struct Interruption {
     /// Money paid into a game is owed until a write of the preferences that follows the slot's own: a stop
     /// between the two pays it into the next game again.
     bool holdsForMoney = true;
+    /// The configuration's legacy companion is old enough to be written again by the next save.
+    bool companionDue = false;
 };
 
 struct Pack {
@@ -280,6 +286,9 @@ TEST_P(StoreInterrupted, APurchaseIsPaidExactlyOnceOverARelaunch) {
     readPreferencesFromTheFiles();
     facade->forceSave();
     const std::int64_t diamonds = RuvOruz::getDiamonds(), money = save->activeMoney;
+    if (interruption.companionDue)
+        std::filesystem::last_write_time(dataFolder.path() + SaveStore::LEGACY_CONFIG_FILE,
+                                         std::filesystem::file_time_type::clock::now() - std::chrono::days(3650));
     interruption.apply(*files);
     buy(pack.ski());
     const int atOnce = interruption.paidAtOnce ? 1 : 0;
@@ -310,6 +319,8 @@ std::vector<Interrupted> interruptedPurchases() {
         {"it stops once the store has kept the purchase", [](TestFiles& f) { f.stopAfterWriteTo = "store.json"; },
          false},
         {"the configuration cannot be written", [](TestFiles& f) { f.failWritesTo = "config.dgs"; }},
+        {"the configuration cannot be written but its legacy companion can",
+         [](TestFiles& f) { f.failWritesTo = "config.dgs"; }, true, true, true},
         {"the slot cannot be written", [](TestFiles& f) { f.failWritesTo = "savedGames"; }},
         {"the preferences cannot be written", [](TestFiles& f) { f.failWritesTo = KVOPrefs::fileName; }, false},
     };
