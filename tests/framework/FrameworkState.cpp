@@ -2,6 +2,7 @@
 #include "framework/facade/KVOPrefs.h"
 #include "framework/localization/KVOLocalization.h"
 #include "framework/logging/KVOConst.h"
+#include "framework/scene/KVOGameSceneController.h"
 #include "framework/threads/KVOBaseThread.h"
 #include "tests/support/TestState.h"
 
@@ -30,6 +31,11 @@ const testing_support::BeforeEachTest localization([] {
     KVOLocalization::clear();
     KVOConst::localizableString.clear();
     KVOConst::localizableBytes.clear();
+});
+
+// The state of play is one static of the scene controller: every test starts before any game began.
+const testing_support::BeforeEachTest gameState([] {
+    KVOGameSceneController::mainGameState = KVOGameStatus::GameUnstarted;
 });
 
 } // namespace
