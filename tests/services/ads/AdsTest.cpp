@@ -1,4 +1,6 @@
+#include "framework/facade/KVOPrefs.h"
 #include "framework/gui/KVOWaitingPanel.h"
+#include "framework/utils/KVOUtils.h"
 #include "platform/services/LocalAdMediation.h"
 #include "platform/ui/Label.h"
 #include "services/ads/AdId.h"
@@ -337,7 +339,9 @@ TEST_F(Ads, TheRequestQueuePassesOneLoadOfEachKind) {
     base.requestRewardAdsList.clear();
     for (int i = 0; i < 3; ++i) base.requestRewardAds(50);
     EXPECT_EQ(base.requestRewardAdsList.size(), 3u);
-    // Offline the countdown stands still.
+    // Offline the countdown stands still. The health check's connectivity probe would run on a worker and could
+    // end the offline stretch at a moment real time decides: it has just run.
+    KVOPrefs::store().setInt("lastInternetCheck", KVOUtils::getTimeInSecondsAsInt());
     KVOConst::isInternetConnection = false;
     advance(10);
     EXPECT_EQ(base.requestRewardAdsList.size(), 3u);
