@@ -39,6 +39,11 @@ public:
     using AdsDelegateEndRewardAds = std::function<void(bool watched)>;
 
     static constexpr const char* PENDING_PURCHASE_MONEY_KEY = "iap_pending_money";
+    /// Pending money paid into the game being saved, beside the stamp of the slot file written with it, as a
+    /// JSON object: {"slot": number, "stamp": stamp, "money": money}. Written before that slot file and gone with
+    /// the write that settles the money after it; a start that still finds it, with that slot file on the disk,
+    /// settles the money the slot holds.
+    static constexpr const char* PAID_PURCHASE_MONEY_KEY = "iap_paid_money";
     /// Purchased diamonds owed, by store transaction, as a JSON object: {"transaction": diamonds, ...}.
     static constexpr const char* PENDING_PURCHASE_DIAMONDS_KEY = "iap_pending_diamonds";
     /// Transactions the configuration remembers beside those still owed.
@@ -209,12 +214,23 @@ private:
     void replaceSlotState(std::unique_ptr<GameSaveData> state);
     /// After a successful save of the slot that money was paid into, the paid part leaves the preference.
     void settlePaidPurchaseMoney();
+    /// The pending money less `paid`, and no mark of a slot write, in one write of the preferences.
+    void settlePendingMoney(std::int64_t paid);
+    /// Keeps the money paid into the game as held by the slot file of `stamp`, before that file is written, and
+    /// writes a settling that is still unsaved; throws when the preferences cannot be written.
+    void markPaidPurchaseMoney(std::int32_t slot, std::int64_t stamp);
+    /// A stop between a slot's write and the settling of its money leaves the mark: the money leaves the
+    /// preference when that slot file is still on the disk.
+    void settleMoneyHeldBySlotFile();
     void loadOtherSettings();
     void resetDeathCounterForToday();
 
     std::unique_ptr<SaveFiles> saveFiles;
     /// Pending purchase money paid into the current slot state and not saved yet.
     std::int64_t purchaseMoneyAwaitingSave = 0;
+    /// A settling of purchase money that the preferences could not write: until it is written, the money stays
+    /// claimed on the disk beside the mark of a slot file, which no later slot write may replace.
+    bool paidMoneySettleUnsaved = false;
     /// The time scale the game ran at when the app last went to the background.
     float timeScaleBeforeBackground = 1;
     /// Whether the last slot save wrote the slot's files.

@@ -1,3 +1,4 @@
+#include "framework/facade/KVOPrefs.h"
 #include "framework/localization/KVOLoc.h"
 #include "framework/threads/KVOThread.h"
 #include "game/state/Config.h"
@@ -10,6 +11,8 @@
 #include "game/state/rules/DigLogic.h"
 #include "game/state/rules/EconomyLogic.h"
 #include "game/state/rules/PlayerLogic.h"
+#include "game/state/saves/MulverUtils.h"
+#include "game/state/saves/SafeFile.h"
 #include "platform/core/Numbers.h"
 #include "platform/storage/JsonText.h"
 
@@ -171,14 +174,58 @@ void RuvOruz::restartGame(int worldID) {
     purchaseMoneyAwaitingSave = 0;
 }
 
+void RuvOruz::settlePendingMoney(std::int64_t paid) {
+    // Grants that arrived since the payment stay pending.
+    const std::int64_t left = pendingPurchaseMoney() - paid;
+    platform::Preferences& prefs = KVOPrefs::store();
+    if (left > 0)
+        prefs.setString(PENDING_PURCHASE_MONEY_KEY, std::to_string(left));
+    else
+        prefs.remove(PENDING_PURCHASE_MONEY_KEY);
+    prefs.remove(PAID_PURCHASE_MONEY_KEY);
+    KVOPrefs::save();
+    paidMoneySettleUnsaved = prefs.hasUnsavedChanges();
+}
+
 void RuvOruz::settlePaidPurchaseMoney() {
     if (purchaseMoneyAwaitingSave <= 0 || !slotWritten) return;
-    // Grants that arrived since the payment stay pending.
-    const std::int64_t left = pendingPurchaseMoney() - std::exchange(purchaseMoneyAwaitingSave, 0);
-    if (left > 0)
-        settingsSave(PENDING_PURCHASE_MONEY_KEY, std::to_string(left));
-    else
-        settingsDelete(PENDING_PURCHASE_MONEY_KEY);
+    settlePendingMoney(std::exchange(purchaseMoneyAwaitingSave, 0));
+}
+
+void RuvOruz::markPaidPurchaseMoney(std::int32_t slot, std::int64_t stamp) {
+    if (purchaseMoneyAwaitingSave > 0) {
+        const platform::Json mark = {{"slot", slot}, {"stamp", stamp}, {"money", purchaseMoneyAwaitingSave}};
+        KVOPrefs::store().setString(PAID_PURCHASE_MONEY_KEY, mark.dump());
+    }
+    KVOPrefs::save();
+    // A slot written without its mark could not be told at the next start from one that lacks the money.
+    if (KVOPrefs::store().hasUnsavedChanges())
+        throw SaveWriteError(platform::FileError::IoError,
+                             "the purchase money paid into slot " + std::to_string(slot) + " could not be marked");
+    paidMoneySettleUnsaved = false;
+}
+
+void RuvOruz::settleMoneyHeldBySlotFile() {
+    platform::Preferences& prefs = KVOPrefs::store();
+    MulverUtils* utils = saveUtils();
+    if (!prefs.has(PAID_PURCHASE_MONEY_KEY) || !utils) return;
+    const platform::Json mark = platform::parseJsonText(prefs.getString(PAID_PURCHASE_MONEY_KEY, ""));
+    const auto field = [&](const char* key) {
+        return mark.is_object() ? mark.value(key, platform::Json()) : platform::Json();
+    };
+    const platform::Json slot = field("slot"), stamp = field("stamp"), money = field("money");
+    // The mark names a slot by its number, so that the file read is always one of the slots'.
+    const bool held = slot.is_number_integer() && stamp.is_number_integer() && money.is_number_integer() &&
+                      slot.get<std::int64_t>() >= 1 && slot.get<std::int64_t>() <= MulverUtils::SLOT_COUNT &&
+                      stamp.get<std::int64_t>() != 0 &&
+                      utils->slotStamp(MulverUtils::slotName(slot.get<int>())) == stamp.get<std::int64_t>();
+    if (held) {
+        settlePendingMoney(money.get<std::int64_t>());
+        return;
+    }
+    // The slot file was never written, or has been replaced since: what it was paid is owed again.
+    prefs.remove(PAID_PURCHASE_MONEY_KEY);
+    KVOPrefs::save();
 }
 
 void RuvOruz::updateBackpackAndCheckMineral(MineralType type) {

@@ -42,6 +42,7 @@ std::mutex& slotWriteLock() {
 bool RuvOruz::loadConfig() {
     bool nothingRead = false;
     try {
+        settleMoneyHeldBySlotFile();
         MulverUtils* utils = saveUtils();
         std::optional<Config> read = utils ? utils->Load() : std::nullopt;
         nothingRead = !read;
@@ -157,8 +158,13 @@ bool RuvOruz::saveGame(const std::string& toSave) {
         std::lock_guard guard(slotWriteLock());
         newGameData->activeMoney = EconomyLogic::clampMoneyForSave(newGameData->activeMoney);
         MulverUtils* utils = saveUtils();
+        // Purchase money paid into this game is marked with the file that will hold it, before that file.
+        std::function<void(std::int64_t)> markPaidMoney;
+        if (purchaseMoneyAwaitingSave > 0 || paidMoneySettleUnsaved)
+            markPaidMoney = [&](std::int64_t stamp) { markPaidPurchaseMoney(activeSaveSlot, stamp); };
         const SlotSave result =
-            utils ? utils->SaveGameV2(newGameData.get(), toSave, updateOldFilesInThisSave) : SlotSave::NothingToSave;
+            utils ? utils->SaveGameV2(newGameData.get(), toSave, updateOldFilesInThisSave, markPaidMoney)
+                  : SlotSave::NothingToSave;
         slotWritten = result == SlotSave::Written;
         if (result == SlotSave::Failed) didSaveFail = true;
     } catch (const std::exception& error) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/state/saves/MulverUtils.h"
+
 #include <string>
 
 /// What the menus know of the five save slots: whether a slot holds a stored game, and the world and time
@@ -7,7 +9,7 @@
 /// the game's save files, so they answer as every save and load sees them.
 class SaveSlotFiles {
 public:
-    static constexpr int SLOT_COUNT = 5;
+    static constexpr int SLOT_COUNT = MulverUtils::SLOT_COUNT;
     static constexpr int NO_WORLD = -1;
     static constexpr int WORLD_COUNT = 3;
 

@@ -31,12 +31,14 @@ bool MulverUtils::Save(const Config& cfg, bool updateOldFileNow, bool keepOldFil
 
 std::optional<Config> MulverUtils::Load() { return store_.loadConfig(dataFolder_); }
 
-SlotSave MulverUtils::SaveGameV2(GameSaveData* cfg, const std::string& toSave, bool updateOldFileNow) {
+SlotSave MulverUtils::SaveGameV2(GameSaveData* cfg, const std::string& toSave, bool updateOldFileNow,
+                                 const std::function<void(std::int64_t stamp)>& beforeWrite) {
     if (!cfg) return SlotSave::NothingToSave;
     try {
         cfg->checkFieldsForBoss();
-        return store_.saveGame(slotFolder(), toSave + SLOT_SUFFIX, *cfg, updateOldFileNow) ? SlotSave::Written
-                                                                                           : SlotSave::NothingToSave;
+        return store_.saveGame(slotFolder(), toSave + SLOT_SUFFIX, *cfg, updateOldFileNow, beforeWrite)
+                   ? SlotSave::Written
+                   : SlotSave::NothingToSave;
     } catch (...) {
         errorHandler(std::current_exception());
         return SlotSave::Failed;
@@ -51,6 +53,15 @@ std::optional<GameSaveData> MulverUtils::LoadGameV2(const std::string& toLoad) {
         save->finishInterruptedDigs();
     }
     return save;
+}
+
+std::int64_t MulverUtils::slotStamp(const std::string& slot) {
+    try {
+        return store_.slotStamp(slotFolder(), slot + SLOT_SUFFIX);
+    } catch (const std::exception& e) {
+        KVOLogController::logw("Couldn't read " + slot + ": " + e.what());
+        return 0;
+    }
 }
 
 bool MulverUtils::fileExistV2(const std::string& fileName) {

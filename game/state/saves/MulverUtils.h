@@ -2,7 +2,9 @@
 
 #include "platform/storage/FileSystem.h"
 
+#include <cstdint>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -38,11 +40,17 @@ public:
 
     /// The name the game passes for a slot: "/savedGames" + slot + ".gd".
     static std::string slotName(int slot) { return "/savedGames" + std::to_string(slot) + ".gd"; }
+    /// Slots are numbered 1 to this.
+    static constexpr int SLOT_COUNT = 5;
 
     /// `keepOldFile`: the legacy companion stays as it is.
     bool Save(const Config& cfg, bool updateOldFileNow, bool keepOldFile = false);
     std::optional<Config> Load();
-    SlotSave SaveGameV2(GameSaveData* cfg, const std::string& toSave, bool updateOldFileNow);
+    /// `beforeWrite` as the store's `saveGame` has it: a throw there is a failed save.
+    SlotSave SaveGameV2(GameSaveData* cfg, const std::string& toSave, bool updateOldFileNow,
+                        const std::function<void(std::int64_t stamp)>& beforeWrite = {});
+    /// The store's stamp of the slot's player values on the disk; 0 for none.
+    std::int64_t slotStamp(const std::string& slot);
     std::optional<GameSaveData> LoadGameV2(const std::string& toLoad);
     bool fileExistV2(const std::string& fileName);
     void TemporaryRemove();

@@ -77,29 +77,44 @@ std::optional<Config> SaveStore::loadConfig(const std::string& folder) {
     return std::nullopt;
 }
 
-bool SaveStore::saveGame(const std::string& folder, const std::string& name, GameSaveData& save,
-                         bool updateOldFileNow) {
+bool SaveStore::saveGame(const std::string& folder, const std::string& name, GameSaveData& save, bool updateOldFileNow,
+                         const std::function<void(std::int64_t stamp)>& beforeWrite) {
     if (!save.activeFieldArray) {
         KVOLogController::logw("Not saving " + name + ": the save has no world");
         return false;
     }
     check(files_.createDirectories(folder), "Couldn't create", folder);
     const std::string path = folder + name;
+    const auto tell = [&](const std::vector<std::uint8_t>& bytes) {
+        if (beforeWrite) beforeWrite(SaveFormat::createOldFileStamp(bytes));
+    };
     if (!writeNewGameFormat) {
-        writeFile(path, toLegacyBytes(save));
+        const auto bytes = toLegacyBytes(save);
+        tell(bytes);
+        writeFile(path, bytes);
         return true;
     }
-    updateOldFileIfDue(
-        path, [&] { return toLegacyBytes(save); }, updateOldFileNow);
+    if (!beforeWrite)
+        updateOldFileIfDue(
+            path, [&] { return toLegacyBytes(save); }, updateOldFileNow);
     WorldPartsState& state = getStateFor(save, path);
+    const auto player = SaveFormat::encodePlayer(save, state.worldId, getOldFileStamp(path));
+    tell(player);
     for (std::size_t part = 0; part < state.changed.size(); ++part) {
         const std::string file = partPath(path, int(part));
         if (!state.changed[part] && files_.exists(file)) continue;
         writeFile(file, WorldParts::encodePart(*save.activeFieldArray, int(part), state.worldId));
         state.changed[part] = false;
     }
-    writeFile(path + PLAYER_SUFFIX, SaveFormat::encodePlayer(save, state.worldId, getOldFileStamp(path)));
+    writeFile(path + PLAYER_SUFFIX, player);
     return true;
+}
+
+std::int64_t SaveStore::slotStamp(const std::string& folder, const std::string& name) {
+    const std::string file = folder + name + (writeNewGameFormat ? PLAYER_SUFFIX : "");
+    if (!files_.exists(file)) return 0;
+    const auto bytes = files_.readBytes(file);
+    return bytes.ok() ? SaveFormat::createOldFileStamp(bytes.value()) : 0;
 }
 
 std::optional<GameSaveData> SaveStore::loadGame(const std::string& folder, const std::string& name) {

@@ -62,8 +62,14 @@ public:
     void saveConfig(const std::string& folder, const Config& config, bool updateOldFileNow, bool keepOldFile = false);
     /// None on a first start, when no configuration file of either generation exists.
     std::optional<Config> loadConfig(const std::string& folder);
-    /// False, with a warning, when the save has no world: nothing is written then.
-    bool saveGame(const std::string& folder, const std::string& name, GameSaveData& save, bool updateOldFileNow);
+    /// False, with a warning, when the save has no world: nothing is written then. `beforeWrite`, when given, hears
+    /// the stamp of the file that will hold the slot's player values (`slotStamp` reads it back) before that file
+    /// is written, and stops the save by throwing; the legacy companion of a new-format slot then stays as it is.
+    bool saveGame(const std::string& folder, const std::string& name, GameSaveData& save, bool updateOldFileNow,
+                  const std::function<void(std::int64_t stamp)>& beforeWrite = {});
+    /// The stamp (`SaveFormat::createOldFileStamp`) of the file that holds a slot's player values as it is on the
+    /// disk; 0 when there is none or it cannot be read.
+    std::int64_t slotStamp(const std::string& folder, const std::string& name);
     /// A slot that would crash play counts as damaged.
     std::optional<GameSaveData> loadGame(const std::string& folder, const std::string& name);
     bool gameExists(const std::string& folder, const std::string& name);

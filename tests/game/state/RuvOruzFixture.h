@@ -43,6 +43,8 @@ public:
 
     /// Writes to a path containing this text fail; empty lets every write through.
     std::string failWritesTo;
+    /// How many writes to such a path still succeed before they fail.
+    int failAfterWrites = 0;
     platform::FileError failWith = platform::FileError::IoError;
     bool throwOnFolders = false;
 
@@ -54,7 +56,8 @@ public:
     platform::FileError writeBytes(const std::string& path, std::span<const std::uint8_t> data) override {
         if (!stopAtWriteTo.empty() && path.find(stopAtWriteTo) != std::string::npos) stopped = true;
         if (stopped) return platform::FileError::IoError;
-        if (!failWritesTo.empty() && path.find(failWritesTo) != std::string::npos) return failWith;
+        if (!failWritesTo.empty() && path.find(failWritesTo) != std::string::npos && failAfterWrites-- <= 0)
+            return failWith;
         const platform::FileError written = PosixFileSystem::writeBytes(path, data);
         if (!stopAfterWriteTo.empty() && path.find(stopAfterWriteTo) != std::string::npos) stopped = true;
         return written;

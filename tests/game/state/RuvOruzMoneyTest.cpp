@@ -4,6 +4,10 @@
 #include "tests/game/state/RuvOruzFixture.h"
 #include "tests/support/LogCapture.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 using namespace ruvoruz_test;
 
 namespace {
@@ -221,4 +225,67 @@ TEST_F(RuvOruzMoney, AFailedSlotChangeKeepsTheMoneyPaidIntoTheGameItPutsBack) {
     ASSERT_FALSE(facade.tryLoadSlot(3));
     facade.applyPendingPurchaseMoney();
     EXPECT_EQ(RuvOruz::game()->activeMoney, 51'000) << "never paid twice";
+}
+
+// Before a slot file is written with purchase money, the preferences name it; a slot written without that mark
+// could not be told at the next start from one that lacks the money, so it is not written.
+TEST_F(RuvOruzMoney, NoSlotIsWrittenWithPurchaseMoneyWhoseMarkCannotBeKept) {
+    KVOPrefs::install(files, dataFolder / KVOPrefs::fileName);
+    auto& facade = makeFacade();
+    loadScene(1);
+    facade.grantPurchasedMoney(50'000);
+    playNewGame(facade);
+    {
+        const testing_support::ExpectLog failures("Save failed");
+        const testing_support::ExpectLog unsaved("Preferences not saved");
+        files->failWritesTo = KVOPrefs::fileName;
+        facade.applyPendingPurchaseMoney();
+        EXPECT_EQ(RuvOruz::game()->activeMoney, 51'000);
+        EXPECT_FALSE(std::filesystem::exists(slotFile(1)));
+        EXPECT_EQ(facade.saveSchedule.failuresInARow, 1);
+    }
+    files->failWritesTo.clear();
+    facade.forceSave();
+    EXPECT_TRUE(std::filesystem::exists(slotFile(1)));
+    EXPECT_EQ(facade.getPendingPurchaseMoney(), 0);
+    EXPECT_FALSE(KVOPrefs::store().has(RuvOruz::PAID_PURCHASE_MONEY_KEY));
+}
+
+// The settling write after the slot's can fail too: the preferences on the disk then still claim the money beside
+// the mark of that slot file, so no later save replaces that file before the settling is written.
+TEST_F(RuvOruzMoney, AnUnwrittenSettlingKeepsTheSlotFileTheMarkNames) {
+    const auto bytesOf = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    KVOPrefs::install(files, dataFolder / KVOPrefs::fileName);
+    auto& facade = makeFacade();
+    loadScene(1);
+    facade.grantPurchasedMoney(50'000);
+    playNewGame(facade);
+    {
+        const testing_support::ExpectLog failures("Save failed");
+        const testing_support::ExpectLog unsaved("Preferences not saved");
+        files->failWritesTo = KVOPrefs::fileName;
+        files->failAfterWrites = 1;
+        facade.applyPendingPurchaseMoney();
+        const std::string written = bytesOf(slotFile(1));
+        ASSERT_FALSE(written.empty());
+        (*RuvOruz::game()->activeProgressBars)[0] = 12;
+        facade.forceSave();
+        EXPECT_TRUE(bytesOf(slotFile(1)) == written) << "the slot file the mark names is kept";
+    }
+    files->failWritesTo.clear();
+    // A new process on the files as they are.
+    facade.object().destroy();
+    frame();
+    KVOPrefs::install(files, dataFolder / KVOPrefs::fileName);
+    ASSERT_EQ(RuvOruz::pendingPurchaseMoney(), 50'000);
+    auto& next = makeFacade();
+    next.activeSaveSlot = 1;
+    next.loadGame();
+    loadScene(2);
+    next.applyPendingPurchaseMoney();
+    EXPECT_EQ(RuvOruz::game()->activeMoney, 51'000) << "paid once";
+    EXPECT_EQ(next.getPendingPurchaseMoney(), 0);
 }

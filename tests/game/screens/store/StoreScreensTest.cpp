@@ -81,9 +81,9 @@ struct Store : ScreensFixture {
         std::exchange(confirm, {})(true);
         advance(0.5f);
     }
-    /// The process ends, whatever it still had to write, and a new one plays slot 1 on the same files, with
-    /// the store connected again.
-    void relaunch() {
+    /// The process ends, whatever it still had to write, and a new one plays `slot` on the same files, with
+    /// the store connected again; a slot without a game starts a new one.
+    void relaunch(int slot = 1) {
         stopStore();
         RuvOruz::get()->object().destroy();
         frame();
@@ -93,8 +93,9 @@ struct Store : ScreensFixture {
         files->stopped = false;
         readPreferencesFromTheFiles();
         facade = &makeFacade();
-        facade->activeSaveSlot = 1;
+        facade->activeSaveSlot = slot;
         facade->loadGame();
+        if (!facade->newGameData) facade->newGameData = std::make_unique<GameSaveData>(saves_test::playableSlot());
         loadScene(2);
         facade->applyPendingPurchaseMoney();
         save = RuvOruz::game();
@@ -110,9 +111,6 @@ struct Interruption {
     std::function<void(ruvoruz_test::TestFiles&)> apply;
     /// False where nothing can be kept: the purchase then waits with the store and comes at the next start.
     bool paidAtOnce = true;
-    /// Money paid into a game is owed until a write of the preferences that follows the slot's own: a stop
-    /// between the two pays it into the next game again.
-    bool holdsForMoney = true;
     /// The configuration's legacy companion is old enough to be written again by the next save.
     bool companionDue = false;
 };
@@ -307,6 +305,25 @@ TEST_P(StoreInterrupted, APurchaseIsPaidExactlyOnceOverARelaunch) {
     EXPECT_FALSE(KVOPrefs::store().has(RuvOruz::PENDING_PURCHASE_DIAMONDS_KEY)) << "nothing left owed";
 }
 
+// A stop right after the slot is written with a pack's money leaves the money owed in the preferences, though the
+// slot holds it: a new game in another slot, played next, does not get it again.
+TEST_F(Store, MoneyTheSlotWasWrittenWithBeforeAStopIsNotPaidIntoANewGameInAnotherSlot) {
+    const testing_support::ExpectLog unsaved("Preferences not saved");
+    readPreferencesFromTheFiles();
+    facade->forceSave();
+    const std::int64_t money = save->activeMoney;
+    files->stopAfterWriteTo = "savedGames1";
+    buy(KVOGame::IAP_MONEY_SPECIAL_1_SKI());
+    ASSERT_TRUE(files->stopped);
+
+    relaunch(2);
+    EXPECT_EQ(save->activeMoney, saves_test::playableSlot().activeMoney) << "the new game gets none of it";
+    EXPECT_EQ(facade->getPendingPurchaseMoney(), 0);
+    facade->forceSave();
+    relaunch();
+    EXPECT_EQ(save->activeMoney, money + 35000) << "slot 1 holds it";
+}
+
 std::vector<Interrupted> interruptedPurchases() {
     using ruvoruz_test::TestFiles;
     const Interruption interruptions[] = {
@@ -314,13 +331,13 @@ std::vector<Interrupted> interruptedPurchases() {
         {"it stops at the first write of the preferences", [](TestFiles& f) { f.stopAtWriteTo = KVOPrefs::fileName; },
          false},
         {"it stops once the preferences are written", [](TestFiles& f) { f.stopAfterWriteTo = KVOPrefs::fileName; }},
-        {"it stops once the slot is written", [](TestFiles& f) { f.stopAfterWriteTo = "savedGames"; }, true, false},
+        {"it stops once the slot is written", [](TestFiles& f) { f.stopAfterWriteTo = "savedGames"; }},
         {"it stops once the configuration is written", [](TestFiles& f) { f.stopAfterWriteTo = "config.dgs"; }},
         {"it stops once the store has kept the purchase", [](TestFiles& f) { f.stopAfterWriteTo = "store.json"; },
          false},
         {"the configuration cannot be written", [](TestFiles& f) { f.failWritesTo = "config.dgs"; }},
         {"the configuration cannot be written but its legacy companion can",
-         [](TestFiles& f) { f.failWritesTo = "config.dgs"; }, true, true, true},
+         [](TestFiles& f) { f.failWritesTo = "config.dgs"; }, true, true},
         {"the slot cannot be written", [](TestFiles& f) { f.failWritesTo = "savedGames"; }},
         {"the preferences cannot be written", [](TestFiles& f) { f.failWritesTo = KVOPrefs::fileName; }, false},
     };
@@ -330,8 +347,7 @@ std::vector<Interrupted> interruptedPurchases() {
     };
     std::vector<Interrupted> cases;
     for (const Interruption& interruption : interruptions)
-        for (const Pack& pack : packs)
-            if (interruption.holdsForMoney || pack.money == 0) cases.emplace_back(interruption, pack);
+        for (const Pack& pack : packs) cases.emplace_back(interruption, pack);
     return cases;
 }
 
