@@ -170,14 +170,17 @@ std::optional<std::string> set(std::string_view key, double value) {
         slot->activeWaitingTime = float(value);
         return std::nullopt;
     }
+    // Money and diamonds ask for a save, as the game's own changes of them do.
     if (key == "money") {
         slot->activeMoney = std::int64_t(std::min<double>(value, double(RuvOruz::MAX_MONEY)));
+        facade->requestSaveNow();
         return std::nullopt;
     }
     if (key == "diamonds") {
         Config* config = RuvOruz::cf();
         if (!config) return std::string("no configuration is loaded");
         config->activeCoins = std::int32_t(std::min<double>(value, RuvOruz::MAX_DIAMONDS));
+        facade->requestSaveNow();
         return std::nullopt;
     }
     if (auto item = itemOf(key)) {

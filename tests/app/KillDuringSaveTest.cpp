@@ -30,12 +30,26 @@ constexpr int folders = 4;
 /// The money of a new game, before the script sets its own.
 constexpr std::int64_t newGameMoney = 1000;
 
+/// Steps of each run.
+constexpr int steps = 40;
+
+/// The money and diamonds of step `step` of run `run`, and back: every run's values lie above the runs' before it.
+std::int64_t moneyAt(int run, int step) { return 100'000 * (run + 1) + step; }
+std::int32_t diamondsAt(int run, int step) { return 1000 + run * steps + step; }
+std::pair<int, int> stepOfDiamonds(std::int32_t diamonds) {
+    return {(diamonds - 1000) / steps, (diamonds - 1000) % steps};
+}
+
 /// A run of the game that starts a new game in `slot` and then saves over and over: every step changes the
-/// money and a cell and goes to the background and back, which writes the configuration and the slot.
-std::string savingScript(int slot, std::int64_t firstMoney, int steps) {
-    std::string script = "newgame " + std::to_string(slot % 3) + " " + std::to_string(slot) + "\nframes 2\n";
+/// money, the diamonds and a cell and goes to the background and back, which writes the slot and the
+/// configuration.
+std::string savingScript(int slot, int run) {
+    // The game starts once its own start-up is through, as a player starts it from the menu: a start-up still
+    // running would take the game back to the menu.
+    std::string script = "wait 3\nnewgame " + std::to_string(slot % 3) + " " + std::to_string(slot) + "\nframes 2\n";
     for (int i = 0; i < steps; ++i)
-        script += "set money " + std::to_string(firstMoney + i) + "\nset cell " + std::to_string(10 + i % 80) + " 20 " +
+        script += "set money " + std::to_string(moneyAt(run, i)) + "\nset diamonds " +
+                  std::to_string(diamondsAt(run, i)) + "\nset cell " + std::to_string(10 + i % 80) + " 20 " +
                   std::to_string(i % 2 ? 100 : 99) + "\nbackground\nforeground\nframes 1\n";
     return script + "quit\n";
 }
@@ -57,6 +71,8 @@ struct KilledFolder {
     std::set<int> saved;
     bool configSaved = false;
     int kills = 0;
+    /// The run killed last.
+    int lastRun = -1;
     /// Kills that left a file half written.
     int killsInAWrite = 0;
     std::vector<std::string> faults;
@@ -68,13 +84,13 @@ struct KilledFolder {
 
     /// Starts the game, waits a random time or for a save under way and a random moment into it, and kills it.
     void killOnce(int run) {
+        lastRun = run;
         const int slot = 1 + run % slots;
-        const std::int64_t firstMoney = 100'000 * (run + 1);
         auto& values = written[slot];
         values.insert(newGameMoney);
-        for (int i = 0; i < 40; ++i) values.insert(firstMoney + i);
+        for (int i = 0; i < steps; ++i) values.insert(moneyAt(run, i));
         const fs::path script = data.parent_path() / (data.filename().string() + ".drive");
-        std::ofstream(script) << savingScript(slot, firstMoney, 40);
+        std::ofstream(script) << savingScript(slot, run);
 
         Subprocess game(
             builtProgram("mulver-drive"), {"--script", script.string(), "--data-dir", data.string()},
@@ -109,17 +125,21 @@ struct KilledFolder {
             fault("the game ended with " + std::to_string(code.value_or(999)) + ": " + game.output());
     }
 
-    /// Every slot that was once saved still loads, holding a version that was written; so does the configuration.
+    /// Every slot that was once saved still loads, holding a version that was written; so does the configuration,
+    /// which is never newer than the slot its diamonds were saved beside: diamonds paid for what a slot keeps are
+    /// never lost to a stop between the two writes.
     void check() {
         platform::PosixFileSystem files;
         platform::SystemClock clock;
         platform::RandomGuidSource guids(1);
         SaveStore store(files, clock, guids);
         const std::string folder = data.string();
-        if (store.loadConfig(folder))
+        const auto config = store.loadConfig(folder);
+        if (config)
             configSaved = true;
         else if (configSaved)
             fault("the configuration no longer loads");
+        std::map<int, std::int64_t> money;
         for (int slot = 1; slot <= slots; ++slot) {
             const std::string name = MulverUtils::slotName(slot) + MulverUtils::SLOT_SUFFIX;
             const auto game = store.loadGame(folder + MulverUtils::SLOT_FOLDER, name);
@@ -128,9 +148,20 @@ struct KilledFolder {
                 continue;
             }
             saved.insert(slot);
+            money[slot] = game->activeMoney;
             if (!written[slot].contains(game->activeMoney))
                 fault("slot " + std::to_string(slot) +
                       " holds money never written: " + std::to_string(game->activeMoney));
+        }
+        if (config && config->activeCoins >= diamondsAt(0, 0)) {
+            const auto [run, step] = stepOfDiamonds(config->activeCoins);
+            const int slot = 1 + run % slots;
+            // A later run in the same slot started a new game there, which the configuration may not follow yet.
+            const bool restartedSince = run + slots <= lastRun;
+            if (!restartedSince && (!money.contains(slot) || money[slot] < moneyAt(run, step)))
+                fault("the configuration holds the diamonds of run " + std::to_string(run) + ", step " +
+                      std::to_string(step) + ", beside slot " + std::to_string(slot) + " with money " +
+                      (money.contains(slot) ? std::to_string(money[slot]) : std::string("none")));
         }
         std::error_code error;
         for (fs::recursive_directory_iterator it(data, error), end; !error && it != end; it.increment(error))

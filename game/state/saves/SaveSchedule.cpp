@@ -43,7 +43,7 @@ bool SaveSchedule::takeFailureWarning() {
 }
 
 bool SaveSchedule::shouldDeferConfigSave(bool hasActiveSlot, bool isMainMenu) const {
-    return hasDigProgress && hasActiveSlot && !isMainMenu;
+    return hasUnsavedChanges() && hasActiveSlot && !isMainMenu;
 }
 
 bool SaveSchedule::shouldSaveBeforeBackground(bool hasActiveSlot) const {

@@ -30,6 +30,8 @@ public:
     /// The unsaved change stays pending as dig progress, so the next try comes after the interval.
     void onSaveFailed(float now);
     bool takeFailureWarning();
+    /// A write of the configuration alone waits, in a game, for the save of a change still unsaved: that save
+    /// writes the slot first, so the configuration is never a save ahead of the slot.
     bool shouldDeferConfigSave(bool hasActiveSlot, bool isMainMenu) const;
     bool shouldSaveBeforeBackground(bool hasActiveSlot) const;
     /// Money and diamond changes other than from digging are saved at once.

@@ -289,3 +289,28 @@ TEST_F(RuvOruzMoney, AnUnwrittenSettlingKeepsTheSlotFileTheMarkNames) {
     EXPECT_EQ(RuvOruz::game()->activeMoney, 51'000) << "paid once";
     EXPECT_EQ(next.getPendingPurchaseMoney(), 0);
 }
+
+// A write of the configuration alone (the sound switch, say) while a paid change waits for its save would put the
+// diamonds a save ahead of the slot that keeps what they paid for: it waits for that save, which writes the slot
+// first.
+TEST_F(RuvOruzMoney, AConfigurationWriteOfItsOwnWaitsForTheSaveAPaidChangeAskedFor) {
+    auto& facade = makeFacade();
+    GameSaveData& game = playNewGame(facade);
+    RuvOruz::cf()->activeCoins = 10;
+    facade.forceSave();
+    // A refill paid in diamonds, which the slot keeps.
+    RuvOruz::addDiamonds(-5, EventSpendOn::Spend_Life);
+    (*game.activeProgressBars)[0] = 123;
+    facade.saveConfig();
+    // The process stops before the save it asked for.
+    files->stopped = true;
+    facade.object().destroy();
+    frame();
+    files->stopped = false;
+    auto& next = makeFacade();
+    next.activeSaveSlot = 1;
+    next.loadGame();
+    ASSERT_NE(RuvOruz::game(), nullptr);
+    EXPECT_EQ(RuvOruz::getDiamonds(), 10) << "not paid";
+    EXPECT_NE((*RuvOruz::game()->activeProgressBars)[0], 123.f) << "not kept";
+}

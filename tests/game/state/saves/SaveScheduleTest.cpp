@@ -52,6 +52,10 @@ TEST(SaveSchedule, TheWarningComesOncePerRunOfFailures) {
 TEST(SaveSchedule, DeferralsBackgroundSavesAndImmediateLabels) {
     SaveSchedule schedule;
     EXPECT_FALSE(schedule.shouldSaveBeforeBackground(true));
+    EXPECT_FALSE(schedule.shouldDeferConfigSave(true, false));
+    schedule.requestSaveNow();
+    EXPECT_TRUE(schedule.shouldDeferConfigSave(true, false));
+    schedule.isSaveRequested = false;
     schedule.markDigProgress();
     EXPECT_TRUE(schedule.shouldDeferConfigSave(true, false));
     EXPECT_FALSE(schedule.shouldDeferConfigSave(true, true));
