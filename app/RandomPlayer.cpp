@@ -9,6 +9,8 @@
 #include "framework/facade/KVOPrefs.h"
 #include "framework/files/KVOFilesUtils.h"
 #include "framework/logging/KVOConst.h"
+#include "framework/utils/KVOUtils.h"
+#include "game/screens/hud/SpecialUserPacks.h"
 #include "game/screens/store/RuvOruzGrants.h"
 #include "game/state/Config.h"
 #include "game/state/EventSpendOn.h"
@@ -187,6 +189,14 @@ bool RandomPlayer::settle() {
     for (int frame = 0; frame < 2400 && !application.quitRequested(); ++frame) {
         if (KVOConst::KVOStatus.get() == "Initializing game...") {
             started_ = true;
+            // The packs show a day after the first start, which the start-up has just stamped; which of them
+            // show follows from the seed.
+            constexpr int dayAndAMinute = 24 * 60 + 1;
+            const std::int32_t now = KVOUtils::getTimeInMinutesAsInt();
+            if (KVOPrefs::store().getInt(SpecialUserPacks::FIRST_OPEN_KEY, now) > now - dayAndAMinute) {
+                KVOPrefs::store().setInt(SpecialUserPacks::FIRST_OPEN_KEY, now - dayAndAMinute - below(6 * 24 * 60));
+                KVOPrefs::save();
+            }
             runSeconds(1);
             return true;
         }

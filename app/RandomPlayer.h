@@ -42,6 +42,8 @@ public:
     RandomPlayer& operator=(const RandomPlayer&) = delete;
 
     /// Runs the start-up (the worker needs a little real time) until the game is initialised; false when it never is.
+    /// On a first start the player is made one who first opened the game more than a day ago, so that the HUD
+    /// offers the money packs and purchases of money come up too.
     bool settle();
     /// One random action and the frames it takes; answers what it did.
     std::string step();
