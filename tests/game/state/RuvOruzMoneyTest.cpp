@@ -26,6 +26,16 @@ public:
 struct RuvOruzMoney : RuvOruzFixture {
     std::shared_ptr<MessageHooks> hud = std::make_shared<MessageHooks>();
     RuvOruzMoney() { RuvOruz::installHooks(hud); }
+
+    /// A new game in slot 1 after 50,000 was bought in the menu, with the preferences on the test's files.
+    RuvOruz& playAfterMoneyBoughtInTheMenu() {
+        KVOPrefs::install(files, dataFolder / KVOPrefs::fileName);
+        auto& facade = makeFacade();
+        loadScene(1);
+        facade.grantPurchasedMoney(50'000);
+        playNewGame(facade);
+        return facade;
+    }
 };
 
 TEST_F(RuvOruzMoney, MoneyAndDiamondsClampAtZeroAndOnlyFindsWhileDiggingWaitForTheTimedSave) {
@@ -230,11 +240,7 @@ TEST_F(RuvOruzMoney, AFailedSlotChangeKeepsTheMoneyPaidIntoTheGameItPutsBack) {
 // Before a slot file is written with purchase money, the preferences name it; a slot written without that mark
 // could not be told at the next start from one that lacks the money, so it is not written.
 TEST_F(RuvOruzMoney, NoSlotIsWrittenWithPurchaseMoneyWhoseMarkCannotBeKept) {
-    KVOPrefs::install(files, dataFolder / KVOPrefs::fileName);
-    auto& facade = makeFacade();
-    loadScene(1);
-    facade.grantPurchasedMoney(50'000);
-    playNewGame(facade);
+    RuvOruz& facade = playAfterMoneyBoughtInTheMenu();
     {
         const testing_support::ExpectLog failures("Save failed");
         const testing_support::ExpectLog unsaved("Preferences not saved");
@@ -258,11 +264,7 @@ TEST_F(RuvOruzMoney, AnUnwrittenSettlingKeepsTheSlotFileTheMarkNames) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     };
-    KVOPrefs::install(files, dataFolder / KVOPrefs::fileName);
-    auto& facade = makeFacade();
-    loadScene(1);
-    facade.grantPurchasedMoney(50'000);
-    playNewGame(facade);
+    RuvOruz& facade = playAfterMoneyBoughtInTheMenu();
     {
         const testing_support::ExpectLog failures("Save failed");
         const testing_support::ExpectLog unsaved("Preferences not saved");
