@@ -36,6 +36,13 @@ struct RuvOruzMoney : RuvOruzFixture {
         playNewGame(facade);
         return facade;
     }
+    /// Slot 1 as its files hold it, played in the game scene, which pays the pending money at its start.
+    void playSlotOneAgain(RuvOruz& facade) {
+        facade.activeSaveSlot = 1;
+        facade.loadGame();
+        loadScene(2);
+        facade.applyPendingPurchaseMoney();
+    }
 };
 
 TEST_F(RuvOruzMoney, MoneyAndDiamondsClampAtZeroAndOnlyFindsWhileDiggingWaitForTheTimedSave) {
@@ -216,10 +223,7 @@ TEST_F(RuvOruzMoney, PendingMoneyIsSettledByTheSlotWriteEvenWhenTheConfiguration
 
     files->failWritesTo.clear();
     auto& next = restart();
-    next.activeSaveSlot = 1;
-    next.loadGame();
-    loadScene(2);
-    next.applyPendingPurchaseMoney();
+    playSlotOneAgain(next);
     EXPECT_EQ(RuvOruz::game()->activeMoney, 51'000) << "paid once";
 }
 
@@ -284,10 +288,7 @@ TEST_F(RuvOruzMoney, AnUnwrittenSettlingKeepsTheSlotFileTheMarkNames) {
     KVOPrefs::install(files, dataFolder / KVOPrefs::fileName);
     ASSERT_EQ(RuvOruz::pendingPurchaseMoney(), 50'000);
     auto& next = makeFacade();
-    next.activeSaveSlot = 1;
-    next.loadGame();
-    loadScene(2);
-    next.applyPendingPurchaseMoney();
+    playSlotOneAgain(next);
     EXPECT_EQ(RuvOruz::game()->activeMoney, 51'000) << "paid once";
     EXPECT_EQ(next.getPendingPurchaseMoney(), 0);
 }
